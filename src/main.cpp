@@ -1,0 +1,289 @@
+// lossless: decides by the tableau test (the chase) whether a decomposition
+// of a relation schema is lossless-join with respect to a set of functional
+// dependencies, and writes a report: the problem copied, an empty line and
+// the verdict.
+//
+// Usage: lossless PROBLEM REPORT
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Problem store. Attributes are single bytes; the store holds column numbers,
+// handed out in order of first occurrence over the whole file.
+
+std::vector<char> tfrom;                // attribute character of each column
+std::vector<std::vector<int>> dek;      // dek[r]: columns of component r
+int dekn = -1;                          // number of components once read
+std::vector<std::vector<int>> fuggbal;  // fuggbal[d]: left side of dependency d
+std::vector<std::vector<int>> fuggjobb; // fuggjobb[d]: right side of dependency d
+int fuggn = -1;                         // number of dependencies once read
+
+// ---------------------------------------------------------------------------
+// Tableau. A cell holds a symbol: cellA is "a"; every other value is a "b"
+// symbol. Two cells agree when they hold the same symbol. A "b" symbol never
+// occurs in two columns, so a column can be rewritten on its own.
+
+constexpr int cellA = 0;
+std::vector<std::vector<int>> t; // t[r][c]: cell of row r, column c
+std::vector<int> rowa;           // rowa[r]: number of "a" cells in row r
+int mezon = 0;                   // number of columns
+
+// ---------------------------------------------------------------------------
+// Reader
+
+// Reads one line without its line end. A CR right before the LF belongs to
+// the line end, so a file saved on Windows reads like its LF twin on every
+// platform. Returns false, with an empty line, when nothing could be read.
+bool readLine(std::istream &in, std::string &line) {
+    line.clear();
+    if (!std::getline(in, line)) {
+        line.clear();
+        return false;
+    }
+    // Without the end-of-file state the read stopped at an LF.
+    if (!in.eof() && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+int addToTranslate(char c) {
+    auto found = std::find(tfrom.begin(), tfrom.end(), c);
+    if (found != tfrom.end())
+        return static_cast<int>(found - tfrom.begin());
+    tfrom.push_back(c);
+    return static_cast<int>(tfrom.size()) - 1;
+}
+
+// Component lines up to the first empty line. "," and " " separate.
+void readComponents(std::istream &in) {
+    std::string line;
+    for (;;) {
+        ++dekn;
+        dek.resize(dekn + 1);
+        readLine(in, line);
+        if (line.empty())
+            break; // the separator, or nothing left to read
+        for (char c : line)
+            if (c != ',' && c != ' ')
+                dek[dekn].push_back(addToTranslate(c));
+        if (!in.good()) {
+            ++dekn; // a last line without a line break is a component too
+            break;
+        }
+    }
+    dek.resize(dekn);
+}
+
+// One dependency line: the left side runs to the first "-", the character
+// after that "-" is skipped, the rest is the right side. Only "," separates;
+// a space is an attribute here.
+void readDependency(const std::string &line, std::vector<int> &left, std::vector<int> &right) {
+    std::size_t p = 0;
+    for (; p < line.size() && line[p] != '-'; ++p)
+        if (line[p] != ',')
+            left.push_back(addToTranslate(line[p]));
+    for (p += 2; p < line.size(); ++p)
+        if (line[p] != ',')
+            right.push_back(addToTranslate(line[p]));
+}
+
+// Dependency lines to the end of the file. The empty read after a final
+// line break gives an empty dependency, which never changes the tableau.
+void readDependencies(std::istream &in) {
+    std::string line;
+    for (;;) {
+        ++fuggn;
+        fuggbal.resize(fuggn + 1);
+        fuggjobb.resize(fuggn + 1);
+        readLine(in, line);
+        readDependency(line, fuggbal[fuggn], fuggjobb[fuggn]);
+        if (!in.good())
+            break; // end of file, or a failed read
+    }
+    ++fuggn;
+}
+
+void readProblem(std::istream &in) {
+    readComponents(in);
+    readDependencies(in);
+}
+
+// Fills the store from the named problem file. The file is read as bytes, so
+// its contents mean the same on every platform. Returns false when the file
+// could not be opened or read to its end.
+bool processInput(std::string name) {
+    std::ifstream in(name, std::ios::binary);
+    readProblem(in);
+    const bool whole = in.eof() && !in.bad();
+    in.close();
+    return whole;
+}
+
+// ---------------------------------------------------------------------------
+// Chase
+
+// Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
+// starts as a symbol of its own: within a column, row r's is r + 1.
+void constructTable() {
+    t.assign(dekn, std::vector<int>());
+    for (int r = 0; r < dekn; ++r) {
+        for (int c = 0; c < mezon; ++c)
+            t[r].push_back(r + 1);
+        for (int c : dek[r]) {
+            if (t[r][c] != cellA) {
+                t[r][c] = cellA;
+                ++rowa[r];
+            }
+        }
+    }
+}
+
+// Makes two symbols of column c one, throughout the column: "a" wins over
+// any "b", and of two "b" symbols the larger gives way.
+void equateSymbols(int c, int x, int y) {
+    const int keep = std::min(x, y);
+    const int drop = std::max(x, y);
+    for (int r = 0; r < dekn; ++r) {
+        if (t[r][c] == drop) {
+            t[r][c] = keep;
+            if (keep == cellA)
+                ++rowa[r];
+        }
+    }
+}
+
+// Applies dependency d to rows j and k; returns 1 when a cell changed.
+int updateRows(int d, int j, int k) {
+    for (int c : fuggbal[d])
+        if (t[j][c] != t[k][c])
+            return 0;
+    int changed = 0;
+    for (int c : fuggjobb[d]) {
+        if (t[j][c] != t[k][c]) {
+            equateSymbols(c, t[j][c], t[k][c]);
+            changed = 1;
+        }
+    }
+    return changed;
+}
+
+// The lowest complete row, or -1.
+int checkRowA() {
+    for (int r = 0; r < dekn; ++r)
+        if (rowa[r] >= mezon)
+            return r;
+    return -1;
+}
+
+// Passes over every dependency and ordered pair of rows until a row is
+// complete (its number is returned) or a pass changes nothing (-1).
+int doMainLoop() {
+    for (;;) {
+        int changed = 0;
+        for (int d = 0; d < fuggn; ++d)
+            for (int j = 0; j < dekn; ++j)
+                for (int k = 0; k < dekn; ++k)
+                    if (j != k && updateRows(d, j, k))
+                        changed = 1;
+        const int complete = checkRowA();
+        if (complete != -1)
+            return complete;
+        if (!changed)
+            return -1;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Entry point
+
+// The verdicts are written in ISO 8859-2: "é" is the single byte 0xE9.
+const char *const verdictLossless = "vesztes"
+                                    "\xE9"
+                                    "gmentes";
+const char *const verdictLossy = "nem vesztes"
+                                 "\xE9"
+                                 "gmentes";
+
+// What went wrong, with the system's reason when it gave one. Call it
+// straight after the failed step, with errno cleared before that step.
+std::string because(const char *what) {
+    std::string reason = what;
+    if (errno != 0)
+        reason += std::string(": ") + std::strerror(errno);
+    return reason;
+}
+
+int fail(const std::string &name, const std::string &reason) {
+    std::cerr << "lossless: " << name << ": " << reason << std::endl;
+    return 1;
+}
+
+// True when both names lead to one file: the same path, another path to
+// it, or a link of either kind. A missing file is nobody's twin.
+bool sameFile(const std::string &a, const std::string &b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
+}
+
+// The tests and the fuzzer drive the steps above directly and bring an
+// entry point of their own.
+#ifndef LOSSLESS_NO_MAIN
+
+// Everything is read before the report is created, so a problem file that
+// cannot be read, or that the report would overwrite, leaves no report and
+// loses nothing.
+int main(int argc, char *argv[]) {
+    if (argc < 3)
+        return -1;
+    const std::string problemName = argv[1];
+    const std::string reportName = argv[2];
+
+    errno = 0;
+    std::ifstream problem(problemName, std::ios::binary);
+    if (!problem)
+        return fail(problemName, because("cannot open the problem file"));
+    if (sameFile(problemName, reportName))
+        return fail(reportName, "is the problem file itself; "
+                                "the report must go to another file");
+    errno = 0;
+    if (!processInput(problemName))
+        return fail(problemName, because("cannot read the problem file"));
+
+    rowa.assign(dekn, 0);
+    mezon = static_cast<int>(tfrom.size());
+    constructTable();
+    const char *verdict = doMainLoop() == -1 ? verdictLossy : verdictLossless;
+
+    std::vector<std::string> echo;
+    std::string line;
+    errno = 0;
+    while (readLine(problem, line))
+        echo.push_back(line);
+    if (problem.bad())
+        return fail(problemName, because("cannot read the problem file"));
+    problem.close();
+
+    errno = 0;
+    std::ofstream report(reportName);
+    if (!report)
+        return fail(reportName, because("cannot create the report"));
+    errno = 0;
+    for (const std::string &echoed : echo)
+        report << echoed << '\n' << std::flush;
+    report << '\n' << verdict << '\n' << std::flush;
+    report.close();
+    if (report.fail())
+        return fail(reportName, because("cannot write the report"));
+    return 0;
+}
+
+#endif

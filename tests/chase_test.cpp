@@ -1,0 +1,92 @@
+// The chase: the row it finds complete, or -1, and the tableau it leaves.
+
+#include "program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ChaseCase {
+    const char *what;
+    std::string problem;
+    int result;
+    std::vector<std::string> table; // after the chase
+};
+
+const ChaseCase chaseCases[] = {
+    // Two passes: row 0's D turns "a" only after row 1's did.
+    {"worked example", "AB\nBC\nCD\n\nC->D\nB->C\n", 0, {"aaaa", "baaa", "bbaa"}},
+    {"no components", "", -1, {}},
+    {"no columns", ",\n\n", 0, {""}},
+    {"one dependency joins two components", "A,B\nB,C\n\nB->C\n", 0, {"aaa", "baa"}},
+    {"dependency that does not apply", "A,B\nB,C\n\nA->C\n", -1, {"aab", "baa"}},
+    {"no dependencies", "A,B\nB,C\n\n", -1, {"aab", "baa"}},
+    {"empty left side applies to every pair", "AB\nBC\nD\n\n->B\n", -1, {"aabb", "baab", "baba"}},
+    {"attribute outside every component", "A,B\nB,C\n\nD->C\n", -1, {"aabb", "baab"}},
+    {"complete row found after the first pass", "A\nA,B\n\n", 1, {"ab", "aa"}},
+    {"repeated attribute counts once", "A,A\nA,B\n\n", 1, {"ab", "aa"}},
+    {"dependency with both sides empty", "A\nB\n\n\n", -1, {"ab", "ba"}},
+    {"left and right side share a column", "AB\nAC\n\nA->A,B\n", 1, {"aab", "aaa"}},
+    // Rows 0 and 1 come to share one "b" in B through C->B; B->D then
+    // applies to them, and row 2 ends complete. A chase that never takes
+    // two "b" cells as equal stops with no complete row.
+    {"two b symbols equated",
+     "A,C\nC,D\nA,B,D\n\nC->B\nD,A->C\nB->D\n",
+     2,
+     {"aaab", "baab", "aaaa"}},
+    {"textbook five components",
+     "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
+     2,
+     {"aabba", "aaaba", "aaaaa", "aabaa", "aabaa"}},
+};
+
+void PrintTo(const ChaseCase &c, std::ostream *os) { *os << c.what; }
+
+class Chase : public testing::TestWithParam<ChaseCase> {};
+
+TEST_P(Chase, EndsWithTheRightRowAndTable) {
+    const ChaseCase &c = GetParam();
+    loadProblem(c.problem);
+    EXPECT_EQ(runChase(), c.result);
+    EXPECT_EQ(tableLetters(), c.table);
+    for (int r = 0; r < dekn; ++r) {
+        const std::string row = tableLetters()[r];
+        EXPECT_EQ(rowa[r], static_cast<int>(std::count(row.begin(), row.end(), 'a')))
+            << "a-count of row " << r;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, Chase, testing::ValuesIn(chaseCases),
+                         [](const testing::TestParamInfo<ChaseCase> &info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.what))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+// Equal "b" symbols make rows agree; two distinct ones do not, and merging
+// them rewrites the whole column.
+TEST(UpdateRows, EquatesSymbolsThroughoutTheColumn) {
+    loadProblem("A,B\nA,C\nD\n\nA->D\nD->B\n");
+    rowa.assign(dekn, 0);
+    mezon = static_cast<int>(tfrom.size());
+    constructTable();
+    const int d = 3; // column of D
+
+    EXPECT_EQ(updateRows(1, 0, 1), 0); // D differs: "b" against "b"
+    EXPECT_EQ(updateRows(0, 0, 1), 1); // A agrees: D's two "b" become one
+    EXPECT_EQ(t[0][d], t[1][d]);
+    EXPECT_NE(t[0][d], t[2][d]);
+    EXPECT_EQ(updateRows(0, 1, 0), 0); // nothing left to change
+    EXPECT_EQ(updateRows(1, 0, 1), 1); // now D agrees: B turns "a" in row 1
+    EXPECT_EQ(tableLetters(), (std::vector<std::string>{"aabb", "aaab", "bbba"}));
+    EXPECT_EQ(rowa[1], 3);
+    EXPECT_EQ(checkRowA(), -1);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The chase against what must hold for every problem, over a few thousand
+// random small ones:
+// - a "not lossless" verdict is certified by the final tableau: read as a
+//   relation whose values are the symbols, it satisfies every dependency and
+//   has no all-"a" row;
+// - a "lossless" verdict names the lowest all-"a" row;
+// - where two components together hold every attribute, the verdict is the
+//   closure test's: the common attributes determine one of the components;
+// - a chase that never equates two "b" cells finds no more lossless
+//   decompositions than the tool does.
+
+#include "program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string randomProblem(std::mt19937 &random) {
+    const std::string alphabet = "ABCDE";
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    auto attributes = [&](int lo, int hi) {
+        std::string s;
+        for (int n = pick(lo, hi); n > 0; --n) {
+            if (!s.empty() && pick(0, 1))
+                s += ',';
+            s += alphabet[pick(0, alphabet.size() - 1)];
+        }
+        return s;
+    };
+    std::string text;
+    for (int n = pick(0, 1) ? 2 : pick(1, 5); n > 0; --n)
+        text += attributes(1, 4) + "\n";
+    text += "\n";
+    for (int n = pick(0, 6); n > 0; --n)
+        text += attributes(0, 2) + "->" + attributes(1, 2) + "\n";
+    return text;
+}
+
+bool rowsAgree(const std::vector<int> &columns, int j, int k) {
+    for (int c : columns)
+        if (t[j][c] != t[k][c])
+            return false;
+    return true;
+}
+
+void expectCertifiedLossy(const std::string &problem) {
+    for (const std::string &row : tableLetters())
+        EXPECT_NE(row, std::string(mezon, 'a')) << problem;
+    for (int d = 0; d < fuggn; ++d)
+        for (int j = 0; j < dekn; ++j)
+            for (int k = 0; k < dekn; ++k)
+                if (rowsAgree(fuggbal[d], j, k)) {
+                    EXPECT_TRUE(rowsAgree(fuggjobb[d], j, k))
+                        << problem << "dependency " << d << " rows " << j << ", " << k;
+                }
+}
+
+std::set<int> closure(std::set<int> columns) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (int d = 0; d < fuggn; ++d) {
+            bool applies = true;
+            for (int c : fuggbal[d])
+                applies = applies && columns.count(c);
+            for (int c : fuggjobb[d])
+                if (applies && columns.insert(c).second)
+                    grew = true;
+        }
+    }
+    return columns;
+}
+
+bool includes(const std::set<int> &all, const std::vector<int> &part) {
+    for (int c : part)
+        if (!all.count(c))
+            return false;
+    return true;
+}
+
+// Whether the closure test applies: two components that hold every column.
+bool binaryCovering() {
+    if (dekn != 2)
+        return false;
+    std::set<int> held(dek[0].begin(), dek[0].end());
+    held.insert(dek[1].begin(), dek[1].end());
+    return static_cast<int>(held.size()) == mezon;
+}
+
+bool closureSaysLossless() {
+    std::set<int> common;
+    for (int c : dek[0])
+        if (std::set<int>(dek[1].begin(), dek[1].end()).count(c))
+            common.insert(c);
+    const std::set<int> reached = closure(common);
+    return includes(reached, dek[0]) || includes(reached, dek[1]);
+}
+
+// The chase with "a" and "b" only, where two "b" cells never agree.
+bool twoValuedChaseSaysLossless() {
+    const int columns = static_cast<int>(tfrom.size());
+    std::vector<std::vector<bool>> a(dekn, std::vector<bool>(columns, false));
+    for (int r = 0; r < dekn; ++r)
+        for (int c : dek[r])
+            a[r][c] = true;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int d = 0; d < fuggn; ++d)
+            for (int j = 0; j < dekn; ++j)
+                for (int k = 0; k < dekn; ++k) {
+                    bool agree = j != k;
+                    for (int c : fuggbal[d])
+                        agree = agree && a[j][c] && a[k][c];
+                    for (int c : fuggjobb[d])
+                        if (agree && a[j][c] != a[k][c]) {
+                            a[j][c] = a[k][c] = true;
+                            changed = true;
+                        }
+                }
+    }
+    for (int r = 0; r < dekn; ++r)
+        if (std::find(a[r].begin(), a[r].end(), false) == a[r].end())
+            return true;
+    return false;
+}
+
+TEST(ChaseProperties, HoldForRandomProblems) {
+    std::mt19937 random(20261215);
+    int lossy = 0, lossless = 0, binary = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string problem = randomProblem(random);
+        loadProblem(problem);
+        const bool twoValued = twoValuedChaseSaysLossless();
+        const int result = runChase();
+        if (result == -1) {
+            ++lossy;
+            expectCertifiedLossy(problem);
+            EXPECT_FALSE(twoValued) << problem;
+        } else {
+            ++lossless;
+            const std::vector<std::string> rows = tableLetters();
+            ASSERT_LT(result, dekn) << problem;
+            EXPECT_EQ(rows[result], std::string(mezon, 'a')) << problem;
+            for (int r = 0; r < result; ++r)
+                EXPECT_NE(rows[r], std::string(mezon, 'a')) << problem;
+        }
+        if (binaryCovering()) {
+            ++binary;
+            EXPECT_EQ(result != -1, closureSaysLossless()) << problem;
+        }
+    }
+    // The generator must reach every kind of case, or the checks above prove
+    // little.
+    EXPECT_GT(lossy, 400);
+    EXPECT_GT(lossless, 400);
+    EXPECT_GT(binary, 400);
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+// Whole runs of the built tool: problem bytes in; report bytes, messages and
+// exit status out.
+
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string lossless = "vesztes\xE9gmentes";
+const std::string lossy = "nem vesztes\xE9gmentes";
+
+// The report is a text file: its line end is the platform's.
+#ifdef _WIN32
+const std::string eol = "\r\n";
+#else
+const std::string eol = "\n";
+#endif
+
+std::string withPlatformLineEnds(const std::string &text) {
+    std::string result;
+    for (char c : text)
+        result += c == '\n' ? eol : std::string(1, c);
+    return result;
+}
+
+std::string readFile(const std::string &name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const std::string &name, const std::string &bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::string quoted(const std::string &arg) {
+#ifdef _WIN32
+    return "\"" + arg + "\"";
+#else
+    std::string q = "'";
+    for (char c : arg)
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+#endif
+}
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult runLossless(const std::vector<std::string> &args) {
+    TempDir capture;
+    std::string command = quoted(LOSSLESS_EXE);
+    for (const std::string &arg : args)
+        command += " " + quoted(arg);
+    command += " >" + quoted(capture / "out") + " 2>" + quoted(capture / "err");
+#ifdef _WIN32
+    command = "\"" + command + "\""; // cmd /c strips one pair of quotes
+#endif
+    int status = std::system(command.c_str());
+#ifndef _WIN32
+    status = WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
+#endif
+    return {status, readFile(capture / "out"), readFile(capture / "err")};
+}
+
+// main's -1, as the platform hands it back.
+#ifdef _WIN32
+const int missingNamesStatus = -1;
+#else
+const int missingNamesStatus = 255;
+#endif
+
+struct RunCase {
+    const char *what;
+    std::string problem;
+    std::string report; // line ends as "\n"
+};
+
+const RunCase runCases[] = {
+    {"worked example", "A,B\nB,C\n\nB->C\n", "A,B\nB,C\n\nB->C\n\n" + lossless + "\n"},
+    {"no final line break", "A,B\nB,C\n\nB->C", "A,B\nB,C\n\nB->C\n\n" + lossless + "\n"},
+    {"Windows line ends", "A,B\r\nB,C\r\n\r\nB->C\r\n", "A,B\nB,C\n\nB->C\n\n" + lossless + "\n"},
+    {"empty file", "", "\n" + lossy + "\n"},
+    {"single component and no dependencies", "A\n\n", "A\n\n\n" + lossless + "\n"},
+    {"no dependencies", "A,B\nB,C\n\n", "A,B\nB,C\n\n\n" + lossy + "\n"},
+    {"last component line without a line break", "A,B\nA,B,C", "A,B\nA,B,C\n\n" + lossless + "\n"},
+    {"space is an attribute in a dependency", "A,B\nB,C\n\nB ->C\n",
+     "A,B\nB,C\n\nB ->C\n\n" + lossy + "\n"},
+    {"needs two b symbols equated",
+     "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
+     "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n\n" + lossless + "\n"},
+    {"bytes echoed unchanged", std::string("A\xFF\nA\0\n\nA->\xFF\n", 12),
+     std::string("A\xFF\nA\0\n\nA->\xFF\n\n", 13) + lossless + "\n"},
+    // Only a CR before an LF is a line end: this one is an attribute that
+    // no component holds.
+    {"lone CR at the end is an attribute", "A,B\nB,C\n\nB->C\r",
+     "A,B\nB,C\n\nB->C\r\n\n" + lossy + "\n"},
+};
+
+void PrintTo(const RunCase &c, std::ostream *os) { *os << c.what; }
+
+class WholeRun : public testing::TestWithParam<RunCase> {};
+
+TEST_P(WholeRun, WritesTheReport) {
+    const RunCase &c = GetParam();
+    TempDir dir;
+    writeFile(dir / "problem.txt", c.problem);
+    const RunResult run = runLossless({dir / "problem.txt", dir / "report.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(readFile(dir / "report.txt"), withPlatformLineEnds(c.report));
+    EXPECT_EQ(readFile(dir / "problem.txt"), c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, WholeRun, testing::ValuesIn(runCases),
+                         [](const testing::TestParamInfo<RunCase> &info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.what))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+TEST(CommandLine, FurtherArgumentsChangeNothing) {
+    TempDir dir;
+    writeFile(dir / "problem.txt", "A,B\nB,C\n\nB->C\n");
+    const RunResult run = runLossless({dir / "problem.txt", dir / "report.txt", dir / "extra.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readFile(dir / "report.txt"),
+              withPlatformLineEnds("A,B\nB,C\n\nB->C\n\n" + lossless + "\n"));
+    EXPECT_FALSE(fs::exists(dir / "extra.txt"));
+}
+
+TEST(CommandLine, MissingFileNamesTouchNothing) {
+    TempDir dir;
+    writeFile(dir / "problem.txt", "A\n\n");
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{}, std::vector<std::string>{dir / "problem.txt"}}) {
+        const RunResult run = runLossless(args);
+        EXPECT_EQ(run.status, missingNamesStatus);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+        EXPECT_EQ(readFile(dir / "problem.txt"), "A\n\n");
+    }
+}
+
+// A failed run says so on standard error in one line naming the file, exits
+// with 1, leaves the problem file as it was and writes no report.
+struct FailureCase {
+    const char *what;
+    std::string problem;    // relative to the test's folder, or absolute
+    std::string report;     // likewise
+    std::string named;      // the file the message names: problem or report
+    bool oldReport = false; // a report from an earlier run is in place
+};
+
+const std::string problemBytes = "A,B\nB,C\n\nB->C\n";
+const std::string oldReportBytes = "an earlier report\n";
+
+std::vector<FailureCase> failureCases() {
+    std::vector<FailureCase> cases = {
+        {"problem file missing", "missing.txt", "report.txt", "missing.txt", true},
+        {"problem file is a folder", "folder", "report.txt", "folder", true},
+        {"report is the problem file", "problem.txt", "problem.txt", "problem.txt"},
+        {"report is another path to the problem file", "problem.txt", "folder/../problem.txt",
+         "folder/../problem.txt"},
+        {"report in a missing folder", "problem.txt", "nowhere/report.txt", "nowhere/report.txt"},
+        {"report is a folder", "problem.txt", "folder", "folder"},
+    };
+#ifndef _WIN32
+    cases.push_back({"report is a symbolic link to the problem file", "problem.txt", "symlink.txt",
+                     "symlink.txt"});
+    cases.push_back({"report is a hard link to the problem file", "problem.txt", "hardlink.txt",
+                     "hardlink.txt"});
+    cases.push_back({"report cannot be written", "problem.txt", "/dev/full", "/dev/full"});
+#endif
+    return cases;
+}
+
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.what; }
+
+class Failure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(Failure, IsReportedAndDamagesNothing) {
+    const FailureCase &c = GetParam();
+    TempDir dir;
+    auto path = [&](const std::string &name) {
+        return fs::path(name).is_absolute() ? name : dir / name;
+    };
+    writeFile(dir / "problem.txt", problemBytes);
+    fs::create_directory(dir / "folder");
+#ifndef _WIN32
+    fs::create_symlink(dir / "problem.txt", dir / "symlink.txt");
+    fs::create_hard_link(dir / "problem.txt", dir / "hardlink.txt");
+#endif
+    if (c.oldReport)
+        writeFile(dir / "report.txt", oldReportBytes);
+
+    const RunResult run = runLossless({path(c.problem), path(c.report)});
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    const std::string prefix = "lossless: " + path(c.named) + ": ";
+    EXPECT_EQ(run.err.substr(0, prefix.size()), prefix) << run.err;
+    EXPECT_GT(run.err.size(), prefix.size() + 1) << "a reason follows the name";
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_EQ(readFile(dir / "problem.txt"), problemBytes);
+    if (c.oldReport)
+        EXPECT_EQ(readFile(dir / "report.txt"), oldReportBytes);
+    else
+        EXPECT_FALSE(fs::exists(dir / "report.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Failure, testing::ValuesIn(failureCases()),
+                         [](const testing::TestParamInfo<FailureCase> &info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.what))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+// Every shipped example runs, is echoed, and gets the verdict its name
+// promises: "lossless-..." or "lossy-...".
+TEST(Examples, GetTheVerdictTheirNameSays) {
+    int seen = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(EXAMPLES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        const bool isLossless = name.rfind("lossless-", 0) == 0;
+        ASSERT_TRUE(isLossless || name.rfind("lossy-", 0) == 0) << name;
+        ++seen;
+        TempDir dir;
+        const RunResult run = runLossless({entry.path().string(), dir / "report.txt"});
+        EXPECT_EQ(run.status, 0) << name;
+        std::string echo = readFile(entry.path().string());
+        for (std::size_t at; (at = echo.find("\r\n")) != std::string::npos;)
+            echo.erase(at, 1);
+        if (!echo.empty() && echo.back() != '\n')
+            echo += '\n';
+        EXPECT_EQ(readFile(dir / "report.txt"),
+                  withPlatformLineEnds(echo + "\n" + (isLossless ? lossless : lossy) + "\n"))
+            << name;
+    }
+    EXPECT_GE(seen, 4);
+}
+
+} // namespace
