@@ -203,6 +203,41 @@ int doMainLoop() {
 }
 
 // ---------------------------------------------------------------------------
+// Diagnostics: dumps of the store and the tableau to standard output, for
+// developers. A normal run calls none of them.
+
+void debugPrintDek() {
+    std::cout << "debug:dekn" << std::endl;
+    for (int r = 0; r < dekn; ++r) {
+        for (int c : dek[r])
+            std::cout << c << ' ';
+        std::cout << std::endl;
+    }
+}
+
+void debugPrintFugg() {
+    std::cout << "debug:fugg" << std::endl;
+    for (int d = 0; d < fuggn; ++d) {
+        for (int c : fuggbal[d])
+            std::cout << c << ' ';
+        std::cout << " -> ";
+        for (int c : fuggjobb[d])
+            std::cout << c << ' ';
+        std::cout << std::endl;
+    }
+}
+
+// Every "b" symbol prints as "b".
+void debugPrintTable() {
+    std::cout << "debug: table" << std::endl;
+    for (int r = 0; r < dekn; ++r) {
+        for (int c = 0; c < mezon; ++c)
+            std::cout << (t[r][c] == cellA ? 'a' : 'b');
+        std::cout << std::endl;
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Entry point
 
 // The verdicts are written in ISO 8859-2: "é" is the single byte 0xE9.

@@ -24,6 +24,9 @@ void constructTable();
 int updateRows(int d, int j, int k);
 int checkRowA();
 int doMainLoop();
+void debugPrintDek();
+void debugPrintFugg();
+void debugPrintTable();
 
 // Empties the store and the tableau, as at program start.
 void resetProgram();

@@ -1,0 +1,65 @@
+// The diagnostic dumps of the store and the tableau, as printed after the
+// chase.
+
+#include "program.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct DumpCase {
+    const char *what;
+    std::string problem;
+    std::string printed; // by the three dumps, in order
+};
+
+void PrintTo(const DumpCase &c, std::ostream *os) { *os << c.what; }
+
+const DumpCase dumpCases[] = {
+    {"worked example", "A,B\nB,C\n\nB->C\n",
+     "debug:dekn\n0 1 \n1 2 \n"
+     "debug:fugg\n1  -> 2 \n -> \n"
+     "debug: table\naaa\nbaa\n"},
+    {"no components", "", "debug:dekn\ndebug:fugg\n -> \ndebug: table\n"},
+    {"component without attributes", " ,\n\n",
+     "debug:dekn\n\ndebug:fugg\n -> \ndebug: table\n\n"},
+    // Both rows end with one shared "b" in D; it prints as "b" all the same.
+    {"equated b symbols", "A,B\nA,C\n\nA->D\n\n->C,C\n",
+     "debug:dekn\n0 1 \n0 2 \n"
+     "debug:fugg\n0  -> 3 \n -> \n -> 2 2 \n -> \n"
+     "debug: table\naaab\nabab\n"},
+    {"column numbers past nine", "ABCDEFGHIJKL\n\nL->K\n",
+     "debug:dekn\n0 1 2 3 4 5 6 7 8 9 10 11 \n"
+     "debug:fugg\n11  -> 10 \n -> \n"
+     "debug: table\naaaaaaaaaaaa\n"},
+};
+
+class Dumps : public testing::TestWithParam<DumpCase> {};
+
+TEST_P(Dumps, PrintTheStoreAndTheTable) {
+    const DumpCase &c = GetParam();
+    loadProblem(c.problem);
+    runChase();
+    std::ostringstream printed;
+    std::streambuf *const standardOutput = std::cout.rdbuf(printed.rdbuf());
+    debugPrintDek();
+    debugPrintFugg();
+    debugPrintTable();
+    std::cout.rdbuf(standardOutput);
+    EXPECT_EQ(printed.str(), c.printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, Dumps, testing::ValuesIn(dumpCases),
+                         [](const testing::TestParamInfo<DumpCase> &info) {
+                             std::string name;
+                             for (char ch : std::string(info.param.what))
+                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return name;
+                         });
+
+} // namespace
