@@ -26,8 +26,7 @@ const DumpCase dumpCases[] = {
      "debug:fugg\n1  -> 2 \n -> \n"
      "debug: table\naaa\nbaa\n"},
     {"no components", "", "debug:dekn\ndebug:fugg\n -> \ndebug: table\n"},
-    {"component without attributes", " ,\n\n",
-     "debug:dekn\n\ndebug:fugg\n -> \ndebug: table\n\n"},
+    {"component without attributes", " ,\n\n", "debug:dekn\n\ndebug:fugg\n -> \ndebug: table\n\n"},
     // Both rows end with one shared "b" in D; it prints as "b" all the same.
     {"equated b symbols", "A,B\nA,C\n\nA->D\n\n->C,C\n",
      "debug:dekn\n0 1 \n0 2 \n"
