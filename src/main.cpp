@@ -37,6 +37,23 @@ std::vector<std::vector<int>> t; // t[r][c]: cell of row r, column c
 std::vector<int> rowa;           // rowa[r]: number of "a" cells in row r
 int mezon = 0;                   // number of columns
 
+// What makes the chase fast: which rows hold each symbol, and which rows
+// changed in each column, so that a dependency looks only at rows whose
+// left side changed since its last sweep. The rows holding one symbol of a
+// column form a list threaded through the cells.
+std::vector<int> firstRow;             // firstRow[slot(c, s)]: a row with s in column c, or -1
+std::vector<int> lastRow;              // lastRow[slot(c, s)]: the list's last row
+std::vector<int> rowCount;             // rowCount[slot(c, s)]: rows with s in column c
+std::vector<int> nextRow;              // nextRow[cell(r, c)]: next row with r's symbol in c, or -1
+std::vector<std::vector<int>> changes; // changes[c]: rows relabelled in c, in order
+std::vector<char> swept;               // swept[d]: dependency d had its first sweep
+std::vector<std::vector<std::size_t>>
+    readUpTo;                     // readUpTo[d][i]: changes of its i-th left column seen
+std::vector<std::size_t> rowMark; // rows waiting in the sweep under way
+std::size_t markNow = 0;          // the mark of the sweep under way
+std::vector<int> waiting;         // the rows waiting, in order
+std::vector<int> order;           // rows sorted for a full sweep
+
 // ---------------------------------------------------------------------------
 // Reader
 
@@ -130,42 +147,85 @@ bool processInput(std::string name) {
 
 // ---------------------------------------------------------------------------
 // Chase
+//
+// The chase runs pass after pass; a pass applies every dependency, in order,
+// to every ordered pair of rows. Applying dependency d to rows that agree on
+// its left side makes their right-side symbols one. Those merges touch no
+// left-side column of d (a column on both sides already agrees), so the
+// pairs that agree stay the same throughout d's sweep: the sweep comes down
+// to merging the right sides within each group of rows that agree on the
+// left side, whatever the order of the pairs. After a sweep every such group
+// is merged, and stays so; a later sweep has new work only for rows whose
+// left-side symbols changed since. The chase thus ends in the state, pass by
+// pass, that visiting every pair would give, without visiting them.
+
+// Symbols of a column run from cellA to dekn.
+std::size_t slot(int c, int s) { return static_cast<std::size_t>(c) * (dekn + 1) + s; }
+
+std::size_t cell(int r, int c) { return static_cast<std::size_t>(r) * mezon + c; }
 
 // Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
 // starts as a symbol of its own: within a column, row r's is r + 1.
 void constructTable() {
-    t.assign(dekn, std::vector<int>());
+    t.assign(dekn, std::vector<int>(mezon));
+    firstRow.assign(slot(mezon, 0), -1);
+    lastRow.assign(slot(mezon, 0), -1);
+    rowCount.assign(slot(mezon, 0), 0);
+    nextRow.assign(cell(dekn, 0), -1);
+    changes.assign(mezon, std::vector<int>());
     for (int r = 0; r < dekn; ++r) {
         for (int c = 0; c < mezon; ++c)
-            t[r].push_back(r + 1);
+            t[r][c] = r + 1;
         for (int c : dek[r]) {
             if (t[r][c] != cellA) {
                 t[r][c] = cellA;
                 ++rowa[r];
             }
         }
-    }
-}
-
-// Makes two symbols of column c one, throughout the column: "a" wins over
-// any "b", and of two "b" symbols the larger gives way.
-void equateSymbols(int c, int x, int y) {
-    const int keep = std::min(x, y);
-    const int drop = std::max(x, y);
-    for (int r = 0; r < dekn; ++r) {
-        if (t[r][c] == drop) {
-            t[r][c] = keep;
-            if (keep == cellA)
-                ++rowa[r];
+        for (int c = 0; c < mezon; ++c) {
+            const std::size_t s = slot(c, t[r][c]);
+            if (firstRow[s] == -1)
+                firstRow[s] = r;
+            else
+                nextRow[cell(lastRow[s], c)] = r;
+            lastRow[s] = r;
+            ++rowCount[s];
         }
     }
 }
 
+// Makes symbols x and y of column c one, throughout the column. "a" wins
+// over any "b"; of two "b" symbols the one held by fewer rows gives way, so
+// that a row is relabelled only a few times.
+void equateSymbols(int c, int x, int y) {
+    if (y == cellA || (x != cellA && rowCount[slot(c, x)] < rowCount[slot(c, y)]))
+        std::swap(x, y);
+    const std::size_t keep = slot(c, x);
+    const std::size_t drop = slot(c, y);
+    for (int r = firstRow[drop]; r != -1; r = nextRow[cell(r, c)]) {
+        t[r][c] = x;
+        if (x == cellA)
+            ++rowa[r];
+        changes[c].push_back(r);
+    }
+    nextRow[cell(lastRow[keep], c)] = firstRow[drop];
+    lastRow[keep] = lastRow[drop];
+    rowCount[keep] += rowCount[drop];
+    firstRow[drop] = lastRow[drop] = -1;
+    rowCount[drop] = 0;
+}
+
+bool rowsAgree(const std::vector<int> &columns, int j, int k) {
+    for (int c : columns)
+        if (t[j][c] != t[k][c])
+            return false;
+    return true;
+}
+
 // Applies dependency d to rows j and k; returns 1 when a cell changed.
 int updateRows(int d, int j, int k) {
-    for (int c : fuggbal[d])
-        if (t[j][c] != t[k][c])
-            return 0;
+    if (!rowsAgree(fuggbal[d], j, k))
+        return 0;
     int changed = 0;
     for (int c : fuggjobb[d]) {
         if (t[j][c] != t[k][c]) {
@@ -176,6 +236,115 @@ int updateRows(int d, int j, int k) {
     return changed;
 }
 
+// Merges the right sides of d within each group of the rows in order that
+// agree on d's left side; order is sorted so that such rows stand together.
+int mergeGroups(int d) {
+    int changed = 0;
+    for (std::size_t i = 1, first = 0; i < order.size(); ++i) {
+        if (!rowsAgree(fuggbal[d], order[first], order[i]))
+            first = i;
+        else if (updateRows(d, order[first], order[i]))
+            changed = 1;
+    }
+    return changed;
+}
+
+// Sweeps dependency d over all rows. Rows that agree on the left side share
+// their symbol in its first column, so each symbol's rows are grouped apart.
+int sweepAllRows(int d) {
+    const std::vector<int> &left = fuggbal[d];
+    if (left.empty()) {
+        order.resize(dekn);
+        for (int r = 0; r < dekn; ++r)
+            order[r] = r;
+        return mergeGroups(d);
+    }
+    const int c = left[0];
+    int changed = 0;
+    for (int s = cellA; s <= dekn; ++s) {
+        if (rowCount[slot(c, s)] < 2)
+            continue;
+        order.clear();
+        for (int r = firstRow[slot(c, s)]; r != -1; r = nextRow[cell(r, c)])
+            order.push_back(r);
+        if (left.size() > 1)
+            std::sort(order.begin(), order.end(), [&](int j, int k) {
+                for (int col : left)
+                    if (t[j][col] != t[k][col])
+                        return t[j][col] < t[k][col];
+                return j < k;
+            });
+        if (mergeGroups(d))
+            changed = 1;
+    }
+    return changed;
+}
+
+// Collects in waiting the rows whose symbol changed in a left-side column
+// of d since d last looked, each once, and marks them.
+void collectWaiting(int d) {
+    waiting.clear();
+    ++markNow;
+    std::vector<std::size_t> &seen = readUpTo[d];
+    for (std::size_t i = 0; i < fuggbal[d].size(); ++i) {
+        const std::vector<int> &log = changes[fuggbal[d][i]];
+        for (; seen[i] < log.size(); ++seen[i]) {
+            const int r = log[seen[i]];
+            if (rowMark[r] != markNow) {
+                rowMark[r] = markNow;
+                waiting.push_back(r);
+            }
+        }
+    }
+}
+
+// A row that agrees with row y on the left side of d and is not waiting,
+// or -1. Such a row shares y's symbol in every left-side column, so only
+// the rows of the smallest of those symbols are searched.
+int settledPartner(int d, int y) {
+    const std::vector<int> &left = fuggbal[d];
+    if (left.empty())
+        return -1;
+    int column = left[0];
+    for (int c : left)
+        if (rowCount[slot(c, t[y][c])] < rowCount[slot(column, t[y][column])])
+            column = c;
+    for (int x = firstRow[slot(column, t[y][column])]; x != -1; x = nextRow[cell(x, column)])
+        if (x != y && rowMark[x] != markNow && rowsAgree(left, x, y))
+            return x;
+    return -1;
+}
+
+// Rows that are not waiting and agree with each other are merged already;
+// each waiting row joins one of them and stops waiting.
+int sweepWaitingRows(int d) {
+    int changed = 0;
+    for (int y : waiting) {
+        const int x = settledPartner(d, y);
+        if (x != -1 && updateRows(d, y, x))
+            changed = 1;
+        rowMark[y] = 0;
+    }
+    return changed;
+}
+
+// One dependency's part of a pass; returns 1 when a cell changed.
+int sweepDependency(int d) {
+    if (!swept[d]) {
+        swept[d] = 1;
+        for (int c : fuggbal[d])
+            readUpTo[d].push_back(changes[c].size());
+        return sweepAllRows(d);
+    }
+    collectWaiting(d);
+    if (waiting.empty())
+        return 0;
+    // Many waiting rows: sorting them all costs less than searching for each.
+    if (waiting.size() * 8 > static_cast<std::size_t>(dekn))
+        return sweepAllRows(d);
+    return sweepWaitingRows(d);
+}
+
 // The lowest complete row, or -1.
 int checkRowA() {
     for (int r = 0; r < dekn; ++r)
@@ -184,16 +353,17 @@ int checkRowA() {
     return -1;
 }
 
-// Passes over every dependency and ordered pair of rows until a row is
-// complete (its number is returned) or a pass changes nothing (-1).
+// Passes over every dependency until a pass ends with a complete row (its
+// number is returned) or changes nothing (-1).
 int doMainLoop() {
+    swept.assign(fuggn, 0);
+    readUpTo.assign(fuggn, std::vector<std::size_t>());
+    rowMark.assign(dekn, 0);
     for (;;) {
         int changed = 0;
         for (int d = 0; d < fuggn; ++d)
-            for (int j = 0; j < dekn; ++j)
-                for (int k = 0; k < dekn; ++k)
-                    if (j != k && updateRows(d, j, k))
-                        changed = 1;
+            if (sweepDependency(d))
+                changed = 1;
         const int complete = checkRowA();
         if (complete != -1)
             return complete;

@@ -7,9 +7,12 @@
 // - where two components together hold every attribute, the verdict is the
 //   closure test's: the common attributes determine one of the components;
 // - a chase that never equates two "b" cells finds no more lossless
-//   decompositions than the tool does.
+//   decompositions than the tool does;
+// - the tool ends in the same state as the chase read plainly (every
+//   ordered pair, every pass): the same row, the same "a"/"b" tableau.
 
 #include "program.h"
+#include "reference_chase.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +24,13 @@
 
 namespace {
 
-std::string randomProblem(std::mt19937 &random) {
-    const std::string alphabet = "ABCDE";
+struct Shape {
+    std::string alphabet;
+    int maxComponents, maxAttributes, maxDependencies, maxSide;
+};
+
+std::string randomProblem(std::mt19937 &random, const Shape &shape = {"ABCDE", 5, 4, 6, 2}) {
+    const std::string &alphabet = shape.alphabet;
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     auto attributes = [&](int lo, int hi) {
         std::string s;
@@ -34,11 +42,11 @@ std::string randomProblem(std::mt19937 &random) {
         return s;
     };
     std::string text;
-    for (int n = pick(0, 1) ? 2 : pick(1, 5); n > 0; --n)
-        text += attributes(1, 4) + "\n";
+    for (int n = pick(0, 1) ? 2 : pick(1, shape.maxComponents); n > 0; --n)
+        text += attributes(1, shape.maxAttributes) + "\n";
     text += "\n";
-    for (int n = pick(0, 6); n > 0; --n)
-        text += attributes(0, 2) + "->" + attributes(1, 2) + "\n";
+    for (int n = pick(0, shape.maxDependencies); n > 0; --n)
+        text += attributes(0, shape.maxSide) + "->" + attributes(1, shape.maxSide) + "\n";
     return text;
 }
 
@@ -159,6 +167,45 @@ TEST(ChaseProperties, HoldForRandomProblems) {
     EXPECT_GT(lossy, 400);
     EXPECT_GT(lossless, 400);
     EXPECT_GT(binary, 400);
+}
+
+bool sidesShareAColumn() {
+    for (int d = 0; d < fuggn; ++d)
+        for (int c : fuggbal[d])
+            if (std::find(fuggjobb[d].begin(), fuggjobb[d].end(), c) != fuggjobb[d].end())
+                return true;
+    return false;
+}
+
+TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
+    std::mt19937 random(1215);
+    // Many rows with few attributes each make sweeps that revisit only the
+    // rows whose left side changed.
+    const Shape shapes[] = {{"ABCDE", 5, 4, 6, 2},
+                            {"ABCDEFG", 9, 5, 10, 3},
+                            {"AB", 6, 2, 4, 2},
+                            {"ABCDEFGHIJ", 40, 3, 12, 2}};
+    int shared = 0, lossless = 0, chased = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::string problem = randomProblem(random, shapes[i % 4]);
+        loadProblem(problem);
+        const ReferenceOutcome expected =
+            referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+        EXPECT_EQ(runChase(), expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        shared += sidesShareAColumn();
+        lossless += expected.row != -1;
+        // A final table other than the one the components give shows that
+        // the chase did some work.
+        loadProblem(problem);
+        rowa.assign(dekn, 0);
+        mezon = static_cast<int>(tfrom.size());
+        constructTable();
+        chased += tableLetters() != expected.letters;
+    }
+    EXPECT_GT(shared, 300);
+    EXPECT_GT(lossless, 300);
+    EXPECT_GT(chased, 300);
 }
 
 } // namespace
