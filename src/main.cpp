@@ -47,12 +47,11 @@ std::vector<int> rowCount;             // rowCount[slot(c, s)]: rows with s in c
 std::vector<int> nextRow;              // nextRow[cell(r, c)]: next row with r's symbol in c, or -1
 std::vector<std::vector<int>> changes; // changes[c]: rows relabelled in c, in order
 std::vector<char> swept;               // swept[d]: dependency d had its first sweep
-std::vector<std::vector<std::size_t>>
-    readUpTo;                     // readUpTo[d][i]: changes of its i-th left column seen
-std::vector<std::size_t> rowMark; // rows waiting in the sweep under way
-std::size_t markNow = 0;          // the mark of the sweep under way
-std::vector<int> waiting;         // the rows waiting, in order
-std::vector<int> order;           // rows sorted for a full sweep
+std::vector<std::vector<std::size_t>> readUpTo; // readUpTo[d][i]: changes seen, i-th left column
+std::vector<std::size_t> rowMark;               // rows waiting in the sweep under way
+std::size_t markNow = 0;                        // the mark of the sweep under way
+std::vector<int> waiting;                       // the rows waiting, in order
+std::vector<int> order;                         // rows sorted for a full sweep
 
 // ---------------------------------------------------------------------------
 // Reader
@@ -339,7 +338,8 @@ int sweepDependency(int d) {
     collectWaiting(d);
     if (waiting.empty())
         return 0;
-    // Many waiting rows: sorting them all costs less than searching for each.
+    // Many waiting rows: one sweep over all rows costs less than a search
+    // for each.
     if (waiting.size() * 8 > static_cast<std::size_t>(dekn))
         return sweepAllRows(d);
     return sweepWaitingRows(d);

@@ -1,0 +1,96 @@
+// Feeds arbitrary bytes through the reader and the chase, as a run does, and
+// checks what must hold for every problem file:
+// - every stored column number is below the number of columns, and the
+//   store has one list per component and per dependency;
+// - each row's a-count is the number of its "a" cells, before and after
+//   the chase, and an "a" cell never turns back;
+// - a complete row that the chase returns is the lowest one; when it
+//   returns none, the final tableau satisfies every dependency;
+// - on small problems, the final tableau is the one the plain chase gives.
+
+#include "program.h"
+#include "reference_chase.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void check(bool holds, const char *what) {
+    if (!holds) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void checkColumns(const std::vector<std::vector<int>> &lists, int count) {
+    check(lists.size() == static_cast<std::size_t>(count), "one list per record");
+    for (const std::vector<int> &list : lists)
+        for (int c : list)
+            check(c >= 0 && c < static_cast<int>(tfrom.size()), "column number in range");
+}
+
+void checkACounts(const std::vector<std::string> &letters) {
+    for (int r = 0; r < dekn; ++r) {
+        int a = 0;
+        for (char cell : letters[r])
+            a += cell == 'a';
+        check(rowa[r] == a, "a-count matches the row");
+    }
+}
+
+bool rowsAgree(const std::vector<int> &columns, int j, int k) {
+    for (int c : columns)
+        if (t[j][c] != t[k][c])
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    loadProblem(std::string(reinterpret_cast<const char *>(data), size));
+    check(dekn >= 0 && fuggn >= 1, "counts after reading");
+    checkColumns(dek, dekn);
+    checkColumns(fuggbal, fuggn);
+    checkColumns(fuggjobb, fuggn);
+
+    rowa.assign(dekn, 0);
+    mezon = static_cast<int>(tfrom.size());
+    constructTable();
+    const std::vector<std::string> before = tableLetters();
+    checkACounts(before);
+
+    const int result = doMainLoop();
+    const std::vector<std::string> after = tableLetters();
+    checkACounts(after);
+    for (int r = 0; r < dekn; ++r)
+        for (int c = 0; c < mezon; ++c)
+            check(before[r][c] != 'a' || after[r][c] == 'a', "an \"a\" stays");
+
+    const std::string complete(mezon, 'a');
+    check(result >= -1 && result < dekn, "result is a row or -1");
+    for (int r = 0; r < (result == -1 ? dekn : result); ++r)
+        check(after[r] != complete, "no complete row before the one returned");
+    if (result != -1) {
+        check(after[result] == complete, "returned row is complete");
+    } else {
+        for (int d = 0; d < fuggn; ++d)
+            for (int j = 0; j < dekn; ++j)
+                for (int k = 0; k < dekn; ++k)
+                    check(!rowsAgree(fuggbal[d], j, k) || rowsAgree(fuggjobb[d], j, k),
+                          "final tableau satisfies every dependency");
+    }
+
+    // The plain chase costs rows^2 x dependencies a pass: small problems only.
+    if (dekn <= 24 && fuggn <= 24) {
+        const ReferenceOutcome plain = referenceChase(dek, fuggbal, fuggjobb, mezon);
+        check(plain.row == result, "same row as the plain chase");
+        check(plain.letters == after, "same tableau as the plain chase");
+    }
+    return 0;
+}
