@@ -339,8 +339,8 @@ int sweepDependency(int d) {
     if (waiting.empty())
         return 0;
     // Many waiting rows: one sweep over all rows costs less than a search
-    // for each.
-    if (waiting.size() * 8 > static_cast<std::size_t>(dekn))
+    // for each. On a small tableau the search is cheap whatever the number.
+    if (waiting.size() * 8 > static_cast<std::size_t>(dekn) + 64)
         return sweepAllRows(d);
     return sweepWaitingRows(d);
 }

@@ -41,12 +41,11 @@ const ChaseCase chaseCases[] = {
      {"aaab", "baab", "aaaa"}},
     // In the second pass rows 0 and 1 have just come to agree with row 2 on
     // P,Q; both must take row 2's "a" in Z, not merely share a "b" with each
-    // other. The rows holding only V keep the sweep to the rows that changed.
+    // other.
     {"rows that just came to agree join the others",
-     "P,W,V\nP,W\nP,W,Q,Z\nV\nV\nV\nV\nV\nV\nV\nV\nV\nV\nV\nV\nV\nV\nV\n\nP,Q->Z\nW->Q\n",
+     "P,W,V\nP,W\nP,W,Q,Z\n\nP,Q->Z\nW->Q\n",
      0,
-     {"aaaaa", "aabaa", "aabaa", "bbabb", "bbabb", "bbabb", "bbabb", "bbabb", "bbabb", "bbabb",
-      "bbabb", "bbabb", "bbabb", "bbabb", "bbabb", "bbabb", "bbabb", "bbabb"}},
+     {"aaaaa", "aabaa", "aabaa"}},
     {"textbook five components",
      "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
      2,
