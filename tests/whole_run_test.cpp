@@ -78,6 +78,10 @@ RunResult runLossless(const std::vector<std::string> &args) {
 #ifndef _WIN32
     status = WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
 #endif
+    // The shell creates both capture files before it starts the tool. Without
+    // them the command never ran, and on Windows a status of -1 would be
+    // system()'s own failure, indistinguishable from the tool's -1.
+    EXPECT_TRUE(fs::exists(capture / "out") && fs::exists(capture / "err")) << command;
     return {status, readFile(capture / "out"), readFile(capture / "err")};
 }
 
