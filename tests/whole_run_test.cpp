@@ -117,6 +117,9 @@ const RunCase runCases[] = {
     // no component holds.
     {"lone CR at the end is an attribute", "A,B\nB,C\n\nB->C\r",
      "A,B\nB,C\n\nB->C\r\n\n" + lossy + "\n"},
+    // Windows text streams end at a Ctrl-Z; the problem file is read as
+    // bytes, so here it is an attribute that no component holds.
+    {"Ctrl Z is an attribute", "A,B\nB,C\n\nB->C\x1A\n", "A,B\nB,C\n\nB->C\x1A\n\n" + lossy + "\n"},
 };
 
 void PrintTo(const RunCase &c, std::ostream *os) { *os << c.what; }
