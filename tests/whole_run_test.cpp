@@ -78,6 +78,10 @@ RunResult runLossless(const std::vector<std::string> &args) {
 #ifndef _WIN32
     status = WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
 #endif
+    // The shell creates both capture files before it starts the tool. Without
+    // them the command never ran, and on Windows a status of -1 would be
+    // system()'s own failure, indistinguishable from the tool's -1.
+    EXPECT_TRUE(fs::exists(capture / "out") && fs::exists(capture / "err")) << command;
     return {status, readFile(capture / "out"), readFile(capture / "err")};
 }
 
@@ -113,6 +117,9 @@ const RunCase runCases[] = {
     // no component holds.
     {"lone CR at the end is an attribute", "A,B\nB,C\n\nB->C\r",
      "A,B\nB,C\n\nB->C\r\n\n" + lossy + "\n"},
+    // Windows text streams end at a Ctrl-Z; the problem file is read as
+    // bytes, so here it is an attribute that no component holds.
+    {"Ctrl Z is an attribute", "A,B\nB,C\n\nB->C\x1A\n", "A,B\nB,C\n\nB->C\x1A\n\n" + lossy + "\n"},
 };
 
 void PrintTo(const RunCase &c, std::ostream *os) { *os << c.what; }
@@ -185,12 +192,20 @@ std::vector<FailureCase> failureCases() {
          "folder/../problem.txt"},
         {"report in a missing folder", "problem.txt", "nowhere/report.txt", "nowhere/report.txt"},
         {"report is a folder", "problem.txt", "folder", "folder"},
+        {"report is a hard link to the problem file", "problem.txt", "hardlink.txt",
+         "hardlink.txt"},
     };
-#ifndef _WIN32
+#ifdef _WIN32
+    // File names on Windows ignore letter case.
+    cases.push_back({"report is the problem file in other letter case", "problem.txt",
+                     "PROBLEM.TXT", "PROBLEM.TXT"});
+#else
+    // Not on Windows: the MinGW-w64 C++ library creates no symbolic links
+    // there, and Windows allows them only with a privilege or in developer
+    // mode.
     cases.push_back({"report is a symbolic link to the problem file", "problem.txt", "symlink.txt",
                      "symlink.txt"});
-    cases.push_back({"report is a hard link to the problem file", "problem.txt", "hardlink.txt",
-                     "hardlink.txt"});
+    // Not on Windows: it has no device that refuses writes as /dev/full does.
     cases.push_back({"report cannot be written", "problem.txt", "/dev/full", "/dev/full"});
 #endif
     return cases;
@@ -208,9 +223,9 @@ TEST_P(Failure, IsReportedAndDamagesNothing) {
     };
     writeFile(dir / "problem.txt", problemBytes);
     fs::create_directory(dir / "folder");
+    fs::create_hard_link(dir / "problem.txt", dir / "hardlink.txt");
 #ifndef _WIN32
     fs::create_symlink(dir / "problem.txt", dir / "symlink.txt");
-    fs::create_hard_link(dir / "problem.txt", dir / "hardlink.txt");
 #endif
     if (c.oldReport)
         writeFile(dir / "report.txt", oldReportBytes);
