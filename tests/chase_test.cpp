@@ -2,10 +2,11 @@
 
 #include "program.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -68,13 +69,7 @@ TEST_P(Chase, EndsWithTheRightRowAndTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, Chase, testing::ValuesIn(chaseCases),
-                         [](const testing::TestParamInfo<ChaseCase> &info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.what))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Problems, Chase, testing::ValuesIn(chaseCases), caseName<ChaseCase>);
 
 // Equal "b" symbols make rows agree; two distinct ones do not, and merging
 // them rewrites the whole column.

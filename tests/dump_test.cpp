@@ -3,9 +3,10 @@
 
 #include "program.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -53,12 +54,6 @@ TEST_P(Dumps, PrintTheStoreAndTheTable) {
     EXPECT_EQ(printed.str(), c.printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, Dumps, testing::ValuesIn(dumpCases),
-                         [](const testing::TestParamInfo<DumpCase> &info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.what))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Problems, Dumps, testing::ValuesIn(dumpCases), caseName<DumpCase>);
 
 } // namespace

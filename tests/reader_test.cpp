@@ -4,9 +4,10 @@
 #include "program.h"
 #include "temp_dir.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -118,13 +119,7 @@ TEST_P(Reader, YieldsTheStore) {
     EXPECT_EQ(dependencies(), c.dependencies);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, Reader, testing::ValuesIn(readerCases),
-                         [](const testing::TestParamInfo<ReaderCase> &info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.what))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, Reader, testing::ValuesIn(readerCases), caseName<ReaderCase>);
 
 TEST(Translate, HandsOutColumnsInOrderOfFirstOccurrence) {
     resetProgram();

@@ -3,9 +3,10 @@
 
 #include "temp_dir.h"
 
+#include "case_name.h"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,13 +139,7 @@ TEST_P(WholeRun, WritesTheReport) {
     EXPECT_EQ(readFile(dir / "problem.txt"), c.problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Problems, WholeRun, testing::ValuesIn(runCases),
-                         [](const testing::TestParamInfo<RunCase> &info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.what))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Problems, WholeRun, testing::ValuesIn(runCases), caseName<RunCase>);
 
 TEST(CommandLine, FurtherArgumentsChangeNothing) {
     TempDir dir;
@@ -245,13 +240,7 @@ TEST_P(Failure, IsReportedAndDamagesNothing) {
         EXPECT_FALSE(fs::exists(dir / "report.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Failure, testing::ValuesIn(failureCases()),
-                         [](const testing::TestParamInfo<FailureCase> &info) {
-                             std::string name;
-                             for (char ch : std::string(info.param.what))
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, Failure, testing::ValuesIn(failureCases()), caseName<FailureCase>);
 
 // Every shipped example runs, is echoed, and gets the verdict its name
 // promises: "lossless-..." or "lossy-...".
