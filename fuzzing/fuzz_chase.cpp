@@ -8,13 +8,14 @@
 //   returns none, the final tableau satisfies every dependency;
 // - on small problems, the final tableau is the one the plain chase gives.
 
-#include "program.h"
+#include "lossless_core.h"
 #include "reference_chase.h"
+#include "tableau_checks.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -34,22 +35,6 @@ void checkColumns(const std::vector<std::vector<int>> &lists, int count) {
             check(c >= 0 && c < static_cast<int>(tfrom.size()), "column number in range");
 }
 
-void checkACounts(const std::vector<std::string> &letters) {
-    for (int r = 0; r < dekn; ++r) {
-        int a = 0;
-        for (char cell : letters[r])
-            a += cell == 'a';
-        check(rowa[r] == a, "a-count matches the row");
-    }
-}
-
-bool rowsAgree(const std::vector<int> &columns, int j, int k) {
-    for (int c : columns)
-        if (t[j][c] != t[k][c])
-            return false;
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -59,15 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkColumns(fuggbal, fuggn);
     checkColumns(fuggjobb, fuggn);
 
-    rowa.assign(dekn, 0);
-    mezon = static_cast<int>(tfrom.size());
-    constructTable();
+    buildTable();
     const std::vector<std::string> before = tableLetters();
-    checkACounts(before);
+    check(aCountMismatch(before, rowa).empty(), "a-counts match the rows");
 
     const int result = doMainLoop();
     const std::vector<std::string> after = tableLetters();
-    checkACounts(after);
+    check(aCountMismatch(after, rowa).empty(), "a-counts match the rows");
     for (int r = 0; r < dekn; ++r)
         for (int c = 0; c < mezon; ++c)
             check(before[r][c] != 'a' || after[r][c] == 'a', "an \"a\" stays");
@@ -79,11 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result != -1) {
         check(after[result] == complete, "returned row is complete");
     } else {
-        for (int d = 0; d < fuggn; ++d)
-            for (int j = 0; j < dekn; ++j)
-                for (int k = 0; k < dekn; ++k)
-                    check(!rowsAgree(fuggbal[d], j, k) || rowsAgree(fuggjobb[d], j, k),
-                          "final tableau satisfies every dependency");
+        check(unsatisfiedDependency(t, fuggbal, fuggjobb).empty(),
+              "final tableau satisfies every dependency");
     }
 
     // The plain chase costs rows^2 x dependencies a pass: small problems only.

@@ -12,7 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
+#include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -56,18 +60,24 @@ std::vector<int> order;                         // rows sorted for a full sweep
 // ---------------------------------------------------------------------------
 // Reader
 
-// Reads one line without its line end. A CR right before the LF belongs to
-// the line end, so a file saved on Windows reads like its LF twin on every
-// platform. Returns false, with an empty line, when nothing could be read.
-bool readLine(std::istream &in, std::string &line) {
-    line.clear();
-    if (!std::getline(in, line)) {
-        line.clear();
+std::string problemText; // the problem file's bytes, read once: parsed, then copied
+
+// Takes the line that starts at `at`, without its line end, and moves `at`
+// past it. A CR right before the LF belongs to the line end, so a file saved
+// on Windows reads like its LF twin on every platform. Returns false when the
+// line ran to the end of the text without a line break (at the end of the
+// text, that is an empty line).
+bool takeLine(const std::string &text, std::size_t &at, std::string_view &line) {
+    const std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) {
+        line = std::string_view(text).substr(at);
+        at = text.size();
         return false;
     }
-    // Without the end-of-file state the read stopped at an LF.
-    if (!in.eof() && !line.empty() && line.back() == '\r')
-        line.pop_back();
+    line = std::string_view(text).substr(at, end - at);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    at = end + 1;
     return true;
 }
 
@@ -80,18 +90,18 @@ int addToTranslate(char c) {
 }
 
 // Component lines up to the first empty line. "," and " " separate.
-void readComponents(std::istream &in) {
-    std::string line;
+void readComponents(const std::string &text, std::size_t &at) {
+    std::string_view line;
     for (;;) {
         ++dekn;
         dek.resize(dekn + 1);
-        readLine(in, line);
+        const bool more = takeLine(text, at, line);
         if (line.empty())
             break; // the separator, or nothing left to read
         for (char c : line)
             if (c != ',' && c != ' ')
                 dek[dekn].push_back(addToTranslate(c));
-        if (!in.good()) {
+        if (!more) {
             ++dekn; // a last line without a line break is a component too
             break;
         }
@@ -102,7 +112,7 @@ void readComponents(std::istream &in) {
 // One dependency line: the left side runs to the first "-", the character
 // after that "-" is skipped, the rest is the right side. Only "," separates;
 // a space is an attribute here.
-void readDependency(const std::string &line, std::vector<int> &left, std::vector<int> &right) {
+void readDependency(std::string_view line, std::vector<int> &left, std::vector<int> &right) {
     std::size_t p = 0;
     for (; p < line.size() && line[p] != '-'; ++p)
         if (line[p] != ',')
@@ -112,36 +122,69 @@ void readDependency(const std::string &line, std::vector<int> &left, std::vector
             right.push_back(addToTranslate(line[p]));
 }
 
-// Dependency lines to the end of the file. The empty read after a final
+// Dependency lines to the end of the text. The empty line after a final
 // line break gives an empty dependency, which never changes the tableau.
-void readDependencies(std::istream &in) {
-    std::string line;
+void readDependencies(const std::string &text, std::size_t &at) {
+    std::string_view line;
     for (;;) {
         ++fuggn;
         fuggbal.resize(fuggn + 1);
         fuggjobb.resize(fuggn + 1);
-        readLine(in, line);
+        const bool more = takeLine(text, at, line);
         readDependency(line, fuggbal[fuggn], fuggjobb[fuggn]);
-        if (!in.good())
-            break; // end of file, or a failed read
+        if (!more)
+            break;
     }
     ++fuggn;
 }
 
-void readProblem(std::istream &in) {
-    readComponents(in);
-    readDependencies(in);
+// Editors on Windows may start a UTF-8 file with this mark; it is not part
+// of the problem.
+const std::string_view utf8Mark = "\xEF\xBB\xBF";
+
+bool startsWith(const std::string &text, std::string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-// Fills the store from the named problem file. The file is read as bytes, so
-// its contents mean the same on every platform. Returns false when the file
-// could not be opened or read to its end.
-bool processInput(std::string name) {
+// Fills the store from the bytes of a problem file.
+void readProblem(const std::string &text) {
+    std::size_t at = startsWith(text, utf8Mark) ? utf8Mark.size() : 0;
+    readComponents(text, at);
+    readDependencies(text, at);
+}
+
+// A UTF-16 file (Notepad's "Unicode") starts with its byte-order mark. Its
+// bytes are not attributes: every other one is a NUL.
+bool isUtf16(const std::string &text) {
+    return startsWith(text, "\xFF\xFE") || startsWith(text, "\xFE\xFF");
+}
+
+enum class ReadResult { whole, cannotOpen, cannotRead, utf16 };
+
+// Reads every byte of the named file into text, through one stream: a pipe
+// can be read only once, and a file that changes meanwhile still yields one
+// consistent copy.
+ReadResult readBytes(const std::string &name, std::string &text) {
     std::ifstream in(name, std::ios::binary);
-    readProblem(in);
-    const bool whole = in.eof() && !in.bad();
-    in.close();
-    return whole;
+    if (!in)
+        return ReadResult::cannotOpen;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+        text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    return in.bad() ? ReadResult::cannotRead : ReadResult::whole;
+}
+
+// Reads the named problem file into problemText and fills the store from
+// it. The file is read as bytes, so its contents mean the same on every
+// platform. A file that cannot be read whole, or that is UTF-16 text, leaves
+// the store as for an empty file.
+ReadResult processInput(std::string name) {
+    problemText.clear();
+    ReadResult result = readBytes(name, problemText);
+    if (result == ReadResult::whole && isUtf16(problemText))
+        result = ReadResult::utf16;
+    readProblem(result == ReadResult::whole ? problemText : std::string());
+    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -191,6 +234,14 @@ void constructTable() {
             ++rowCount[s];
         }
     }
+}
+
+// The steps before the chase: zeroes the a-counts, sets the number of
+// columns from the store and builds the tableau.
+void buildTable() {
+    rowa.assign(dekn, 0);
+    mezon = static_cast<int>(tfrom.size());
+    constructTable();
 }
 
 // Makes symbols x and y of column c one, throughout the column. "a" wins
@@ -418,6 +469,9 @@ const char *const verdictLossy = "nem vesztes"
                                  "\xE9"
                                  "gmentes";
 
+// The verdict for what doMainLoop returned: a complete row, or -1.
+const char *verdictFor(int result) { return result == -1 ? verdictLossy : verdictLossless; }
+
 // What went wrong, with the system's reason when it gave one. Call it
 // straight after the failed step, with errno cleared before that step.
 std::string because(const char *what) {
@@ -439,56 +493,69 @@ bool sameFile(const std::string &a, const std::string &b) {
     return std::filesystem::equivalent(a, b, ec);
 }
 
+// Writes the report: every line of the problem file as read, each with a
+// line end, an empty line and the verdict.
+void writeReport(std::ostream &report, const char *verdict) {
+    std::string_view line;
+    for (std::size_t at = 0; at < problemText.size();) {
+        takeLine(problemText, at, line);
+        report << line << '\n' << std::flush;
+    }
+    report << '\n' << verdict << '\n' << std::flush;
+}
+
+// The message for a problem file that could not be read.
+std::string readFailure(ReadResult result) {
+    switch (result) {
+    case ReadResult::cannotOpen:
+        return because("cannot open the problem file");
+    case ReadResult::utf16:
+        return "the problem file is UTF-16 text; save it as ANSI or UTF-8";
+    default:
+        return because("cannot read the problem file");
+    }
+}
+
 // The tests and the fuzzer drive the steps above directly and bring an
 // entry point of their own.
 #ifndef LOSSLESS_NO_MAIN
 
-// Everything is read before the report is created, so a problem file that
-// cannot be read, or that the report would overwrite, leaves no report and
-// loses nothing.
+// Everything is read and decided before the report is created, so a problem
+// file that cannot be read or decided, or that the report would overwrite,
+// leaves no report and loses nothing.
 int main(int argc, char *argv[]) {
     if (argc < 3)
         return -1;
     const std::string problemName = argv[1];
     const std::string reportName = argv[2];
+    try {
+        if (sameFile(problemName, reportName))
+            return fail(reportName, "is the problem file itself; "
+                                    "the report must go to another file");
+        errno = 0;
+        const ReadResult read = processInput(problemName);
+        if (read != ReadResult::whole)
+            return fail(problemName, readFailure(read));
 
-    errno = 0;
-    std::ifstream problem(problemName, std::ios::binary);
-    if (!problem)
-        return fail(problemName, because("cannot open the problem file"));
-    if (sameFile(problemName, reportName))
-        return fail(reportName, "is the problem file itself; "
-                                "the report must go to another file");
-    errno = 0;
-    if (!processInput(problemName))
-        return fail(problemName, because("cannot read the problem file"));
+        buildTable();
+        const char *verdict = verdictFor(doMainLoop());
 
-    rowa.assign(dekn, 0);
-    mezon = static_cast<int>(tfrom.size());
-    constructTable();
-    const char *verdict = doMainLoop() == -1 ? verdictLossy : verdictLossless;
-
-    std::vector<std::string> echo;
-    std::string line;
-    errno = 0;
-    while (readLine(problem, line))
-        echo.push_back(line);
-    if (problem.bad())
-        return fail(problemName, because("cannot read the problem file"));
-    problem.close();
-
-    errno = 0;
-    std::ofstream report(reportName);
-    if (!report)
-        return fail(reportName, because("cannot create the report"));
-    errno = 0;
-    for (const std::string &echoed : echo)
-        report << echoed << '\n' << std::flush;
-    report << '\n' << verdict << '\n' << std::flush;
-    report.close();
-    if (report.fail())
-        return fail(reportName, because("cannot write the report"));
-    return 0;
+        // A text file: its line ends are the platform's.
+        errno = 0;
+        std::ofstream report(reportName);
+        if (!report)
+            return fail(reportName, because("cannot create the report"));
+        errno = 0;
+        writeReport(report, verdict);
+        report.close();
+        if (report.fail())
+            return fail(reportName, because("cannot write the report"));
+        return 0;
+    } catch (const std::bad_alloc &) {
+        return fail(problemName, "not enough memory for this problem");
+    } catch (const std::length_error &) {
+        return fail(problemName, "not enough memory for this problem");
+    }
 }
 
 #endif

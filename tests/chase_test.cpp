@@ -1,12 +1,12 @@
 // The chase: the row it finds complete, or -1, and the tableau it leaves.
 
-#include "program.h"
+#include "lossless_core.h"
 
 #include "case_name.h"
+#include "tableau_checks.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,6 +47,15 @@ const ChaseCase chaseCases[] = {
      "P,W,V\nP,W\nP,W,Q,Z\n\nP,Q->Z\nW->Q\n",
      0,
      {"aaaaa", "aabaa", "aabaa"}},
+    // In column A the "b" symbols of rows 1 and 2 meet first (B->A), then
+    // row 0's "a" (->A): the "a" must win, whichever symbol is kept.
+    {"a wins over b symbols", "A\nB\nB\n\nB->A\n->A\n", 1, {"ab", "aa", "aa"}},
+    // D->B merges the B symbols of rows 1 and 2; then A,B->C must see rows 1
+    // and 2 as one group apart from row 0, whose B is "a".
+    {"groups by every left-side column",
+     "A,B\nA,C,D\nA,D\n\nD->B\nA,B->C\n",
+     -1,
+     {"aabb", "abaa", "abaa"}},
     {"textbook five components",
      "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
      2,
@@ -62,11 +71,7 @@ TEST_P(Chase, EndsWithTheRightRowAndTable) {
     loadProblem(c.problem);
     EXPECT_EQ(runChase(), c.result);
     EXPECT_EQ(tableLetters(), c.table);
-    for (int r = 0; r < dekn; ++r) {
-        const std::string row = tableLetters()[r];
-        EXPECT_EQ(rowa[r], static_cast<int>(std::count(row.begin(), row.end(), 'a')))
-            << "a-count of row " << r;
-    }
+    EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, Chase, testing::ValuesIn(chaseCases), caseName<ChaseCase>);
@@ -75,9 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Problems, Chase, testing::ValuesIn(chaseCases), caseNam
 // them rewrites the whole column.
 TEST(UpdateRows, EquatesSymbolsThroughoutTheColumn) {
     loadProblem("A,B\nA,C\nD\n\nA->D\nD->B\n");
-    rowa.assign(dekn, 0);
-    mezon = static_cast<int>(tfrom.size());
-    constructTable();
+    buildTable();
     const int d = 3; // column of D
 
     EXPECT_EQ(updateRows(1, 0, 1), 0); // D differs: "b" against "b"

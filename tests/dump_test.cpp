@@ -1,7 +1,7 @@
 // The diagnostic dumps of the store and the tableau, as printed after the
 // chase.
 
-#include "program.h"
+#include "lossless_core.h"
 
 #include "case_name.h"
 

@@ -11,8 +11,9 @@
 // - the tool ends in the same state as the chase read plainly (every
 //   ordered pair, every pass): the same row, the same "a"/"b" tableau.
 
-#include "program.h"
+#include "lossless_core.h"
 #include "reference_chase.h"
+#include "tableau_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -50,23 +51,11 @@ std::string randomProblem(std::mt19937 &random, const Shape &shape = {"ABCDE", 5
     return text;
 }
 
-bool rowsAgree(const std::vector<int> &columns, int j, int k) {
-    for (int c : columns)
-        if (t[j][c] != t[k][c])
-            return false;
-    return true;
-}
-
 void expectCertifiedLossy(const std::string &problem) {
     for (const std::string &row : tableLetters())
         EXPECT_NE(row, std::string(mezon, 'a')) << problem;
-    for (int d = 0; d < fuggn; ++d)
-        for (int j = 0; j < dekn; ++j)
-            for (int k = 0; k < dekn; ++k)
-                if (rowsAgree(fuggbal[d], j, k)) {
-                    EXPECT_TRUE(rowsAgree(fuggjobb[d], j, k))
-                        << problem << "dependency " << d << " rows " << j << ", " << k;
-                }
+    EXPECT_EQ(unsatisfiedDependency(t, fuggbal, fuggjobb), "") << problem;
+    EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "") << problem;
 }
 
 std::set<int> closure(std::set<int> columns) {
@@ -198,9 +187,7 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
         // A final table other than the one the components give shows that
         // the chase did some work.
         loadProblem(problem);
-        rowa.assign(dekn, 0);
-        mezon = static_cast<int>(tfrom.size());
-        constructTable();
+        buildTable();
         chased += tableLetters() != expected.letters;
     }
     EXPECT_GT(shared, 300);

@@ -1,7 +1,7 @@
 // The problem file reader: which columns, components and dependencies a
 // problem file yields, including the format's quirks.
 
-#include "program.h"
+#include "lossless_core.h"
 #include "temp_dir.h"
 
 #include "case_name.h"
@@ -105,6 +105,20 @@ const ReaderCase readerCases[] = {
      "A\rBC",
      {"A\r"},
      {{"B", "C\r"}}},
+    // A UTF-8 byte-order mark at the very start is not part of the problem;
+    // the same bytes anywhere else are attributes.
+    {"byte order mark skipped",
+     "\xEF\xBB\xBF"
+     "B,C\nA,B\n\nB->C\n",
+     "BCA",
+     {"BC", "AB"},
+     {{"B", "C"}, none}},
+    {"byte order mark alone is an empty file", "\xEF\xBB\xBF", "", {}, {none}},
+    {"byte order mark later is attributes",
+     "A,\xEF\xBB\xBF\n\n",
+     "A\xEF\xBB\xBF",
+     {"A\xEF\xBB\xBF"},
+     {none}},
 };
 
 void PrintTo(const ReaderCase &c, std::ostream *os) { *os << c.what; }
@@ -135,7 +149,8 @@ TEST(ProblemFile, ReadsTheWholeFile) {
     const std::string name = dir / "problem.txt";
     std::ofstream(name, std::ios::binary) << "A,B\r\nB,C\r\n\r\nB->C\r\n";
     resetProgram();
-    EXPECT_TRUE(processInput(name));
+    EXPECT_EQ(processInput(name), ReadResult::whole);
+    EXPECT_EQ(problemText, "A,B\r\nB,C\r\n\r\nB->C\r\n");
     EXPECT_EQ(dekn, 2);
     EXPECT_EQ(fuggn, 2);
     EXPECT_EQ(std::string(tfrom.begin(), tfrom.end()), "ABC");
@@ -143,12 +158,28 @@ TEST(ProblemFile, ReadsTheWholeFile) {
 
 TEST(ProblemFile, ReportsAFileThatCannotBeRead) {
     TempDir dir;
-    for (const std::string &name : {dir / "missing.txt", dir.path().string()}) {
+    std::ofstream(dir / "utf16le.txt", std::ios::binary) << std::string("\xFF\xFE"
+                                                                        "A\0\n\0",
+                                                                        6);
+    std::ofstream(dir / "utf16be.txt", std::ios::binary) << std::string("\xFE\xFF\0A\0\n", 6);
+#ifdef _WIN32
+    const ReadResult folder = ReadResult::cannotOpen; // Windows opens no folder as a file
+#else
+    const ReadResult folder = ReadResult::cannotRead;
+#endif
+    const std::pair<std::string, ReadResult> cases[] = {
+        {dir / "missing.txt", ReadResult::cannotOpen},
+        {dir.path().string(), folder},
+        {dir / "utf16le.txt", ReadResult::utf16},
+        {dir / "utf16be.txt", ReadResult::utf16},
+    };
+    for (const auto &[name, expected] : cases) {
         resetProgram();
-        EXPECT_FALSE(processInput(name)) << name;
+        EXPECT_EQ(processInput(name), expected) << name;
         // Reading ends as for an empty file.
         EXPECT_EQ(dekn, 0) << name;
         EXPECT_EQ(fuggn, 1) << name;
+        EXPECT_TRUE(tfrom.empty()) << name;
     }
 }
 

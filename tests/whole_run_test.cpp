@@ -66,9 +66,11 @@ struct RunResult {
     std::string err;
 };
 
-RunResult runLossless(const std::vector<std::string> &args) {
+// Runs the tool with args; shellBefore goes in front of the command line, as
+// in "ulimit -v 1000; " or "cat FILE | ".
+RunResult runLossless(const std::vector<std::string> &args, const std::string &shellBefore = "") {
     TempDir capture;
-    std::string command = quoted(LOSSLESS_EXE);
+    std::string command = shellBefore + quoted(LOSSLESS_EXE);
     for (const std::string &arg : args)
         command += " " + quoted(arg);
     command += " >" + quoted(capture / "out") + " 2>" + quoted(capture / "err");
@@ -121,6 +123,13 @@ const RunCase runCases[] = {
     // Windows text streams end at a Ctrl-Z; the problem file is read as
     // bytes, so here it is an attribute that no component holds.
     {"Ctrl Z is an attribute", "A,B\nB,C\n\nB->C\x1A\n", "A,B\nB,C\n\nB->C\x1A\n\n" + lossy + "\n"},
+    // The reader skips a UTF-8 byte-order mark; the copy keeps it.
+    {"byte order mark",
+     "\xEF\xBB\xBF"
+     "B,C\nA,B\n\nB->C\n",
+     "\xEF\xBB\xBF"
+     "B,C\nA,B\n\nB->C\n\n" +
+         lossless + "\n"},
 };
 
 void PrintTo(const RunCase &c, std::ostream *os) { *os << c.what; }
@@ -169,10 +178,12 @@ TEST(CommandLine, MissingFileNamesTouchNothing) {
 // with 1, leaves the problem file as it was and writes no report.
 struct FailureCase {
     const char *what;
-    std::string problem;    // relative to the test's folder, or absolute
-    std::string report;     // likewise
-    std::string named;      // the file the message names: problem or report
-    bool oldReport = false; // a report from an earlier run is in place
+    std::string problem;     // relative to the test's folder, or absolute
+    std::string report;      // likewise
+    std::string named;       // the file the message names: problem or report
+    bool oldReport = false;  // a report from an earlier run is in place
+    std::string reason = ""; // what follows the name, where it is known exactly
+    std::string bytes = "";  // of problem.txt, when not problemBytes
 };
 
 const std::string problemBytes = "A,B\nB,C\n\nB->C\n";
@@ -180,7 +191,13 @@ const std::string oldReportBytes = "an earlier report\n";
 
 std::vector<FailureCase> failureCases() {
     std::vector<FailureCase> cases = {
-        {"problem file missing", "missing.txt", "report.txt", "missing.txt", true},
+        {"problem file missing", "missing.txt", "report.txt", "missing.txt", true,
+         "cannot open the problem file: No such file or directory"},
+        {"problem file is UTF-16 text", "problem.txt", "report.txt", "problem.txt", true,
+         "the problem file is UTF-16 text; save it as ANSI or UTF-8",
+         std::string("\xFF\xFE"
+                     "A\0,\0B\0\r\0\n\0",
+                     12)},
         {"problem file is a folder", "folder", "report.txt", "folder", true},
         {"report is the problem file", "problem.txt", "problem.txt", "problem.txt"},
         {"report is another path to the problem file", "problem.txt", "folder/../problem.txt",
@@ -216,7 +233,8 @@ TEST_P(Failure, IsReportedAndDamagesNothing) {
     auto path = [&](const std::string &name) {
         return fs::path(name).is_absolute() ? name : dir / name;
     };
-    writeFile(dir / "problem.txt", problemBytes);
+    const std::string bytes = c.bytes.empty() ? problemBytes : c.bytes;
+    writeFile(dir / "problem.txt", bytes);
     fs::create_directory(dir / "folder");
     fs::create_hard_link(dir / "problem.txt", dir / "hardlink.txt");
 #ifndef _WIN32
@@ -233,7 +251,10 @@ TEST_P(Failure, IsReportedAndDamagesNothing) {
     EXPECT_EQ(run.err.substr(0, prefix.size()), prefix) << run.err;
     EXPECT_GT(run.err.size(), prefix.size() + 1) << "a reason follows the name";
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
-    EXPECT_EQ(readFile(dir / "problem.txt"), problemBytes);
+    if (!c.reason.empty()) {
+        EXPECT_EQ(run.err, prefix + c.reason + "\n");
+    }
+    EXPECT_EQ(readFile(dir / "problem.txt"), bytes);
     if (c.oldReport)
         EXPECT_EQ(readFile(dir / "report.txt"), oldReportBytes);
     else
@@ -241,6 +262,46 @@ TEST_P(Failure, IsReportedAndDamagesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Failure, testing::ValuesIn(failureCases()), caseName<FailureCase>);
+
+#ifndef _WIN32
+// Not on Windows: its shell has no pipe to a file name and no memory limit.
+
+// A pipe can be read once only: the verdict and the copy come from that one
+// read.
+TEST(Input, PipeIsReadOnce) {
+    TempDir dir;
+    writeFile(dir / "problem.txt", "B,C\nA,B\n\nB->C\n");
+    const RunResult run = runLossless({"/dev/stdin", dir / "report.txt"},
+                                      "cat " + quoted(dir / "problem.txt") + " | ");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readFile(dir / "report.txt"), "B,C\nA,B\n\nB->C\n\n" + lossless + "\n");
+}
+
+#ifndef LOSSLESS_SANITIZERS // their shadow memory needs more than any small limit
+// A problem too large for the memory at hand is an error like any other:
+// one line, status 1, and an earlier report left as it was.
+TEST(Input, TooLargeForMemoryIsReported) {
+    TempDir dir;
+    // A tableau of a million rows and 251 columns: at least 250 MB of cells
+    // against a limit of 128 MiB.
+    std::string problem;
+    for (int r = 0; r < 1000000; ++r)
+        problem += "A\n";
+    for (int b = 1; b < 256; ++b)
+        if (b != '\n' && b != '\r' && b != ',' && b != ' ' && b != '-')
+            problem += static_cast<char>(b);
+    problem += "\n\n";
+    writeFile(dir / "problem.txt", problem);
+    writeFile(dir / "report.txt", oldReportBytes);
+    const RunResult run =
+        runLossless({dir / "problem.txt", dir / "report.txt"}, "ulimit -v 131072; ");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "lossless: " + dir / "problem.txt" + ": not enough memory for this problem\n");
+    EXPECT_EQ(readFile(dir / "report.txt"), oldReportBytes);
+}
+#endif
+#endif
 
 // Every shipped example runs, is echoed, and gets the verdict its name
 // promises: "lossless-..." or "lossy-...".

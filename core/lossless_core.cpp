@@ -1,8 +1,6 @@
-// Builds the tool's own source into the tests, without its entry point.
+// The tool's own source, built without its entry point.
 #define LOSSLESS_NO_MAIN
 #include "../src/main.cpp"
-
-#include <sstream>
 
 void resetProgram() {
     tfrom.clear();
@@ -14,18 +12,16 @@ void resetProgram() {
     t.clear();
     rowa.clear();
     mezon = 0;
+    problemText.clear();
 }
 
 void loadProblem(const std::string &bytes) {
     resetProgram();
-    std::istringstream in(bytes);
-    readProblem(in);
+    readProblem(bytes);
 }
 
 int runChase() {
-    rowa.assign(dekn, 0);
-    mezon = static_cast<int>(tfrom.size());
-    constructTable();
+    buildTable();
     return doMainLoop();
 }
 

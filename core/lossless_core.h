@@ -1,0 +1,59 @@
+// The tool's state and steps, as one library for the tests, the fuzzer, the
+// benchmarks and the companion programs, and small helpers that run them on
+// a problem given as text.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The problem store: attribute bytes in column order, and the column
+// numbers of each component and of each side of each dependency.
+extern std::vector<char> tfrom;
+extern std::vector<std::vector<int>> dek;
+extern int dekn;
+extern std::vector<std::vector<int>> fuggbal;
+extern std::vector<std::vector<int>> fuggjobb;
+extern int fuggn;
+
+// The tableau: t[r][c] is a symbol, cellA ("a") or a "b" symbol; rowa[r]
+// counts the "a" cells of row r; mezon is the number of columns.
+constexpr int cellA = 0;
+extern std::vector<std::vector<int>> t;
+extern std::vector<int> rowa;
+extern int mezon;
+
+// The problem file's bytes as processInput read them.
+extern std::string problemText;
+
+// Word for word as the tool defines it.
+enum class ReadResult { whole, cannotOpen, cannotRead, utf16 };
+
+int addToTranslate(char c);
+void readProblem(const std::string &text);
+ReadResult processInput(std::string name);
+void buildTable();
+void constructTable();
+int updateRows(int d, int j, int k);
+int checkRowA();
+int doMainLoop();
+void debugPrintDek();
+void debugPrintFugg();
+void debugPrintTable();
+
+const char *verdictFor(int result);
+void writeReport(std::ostream &report, const char *verdict);
+std::string readFailure(ReadResult result);
+int fail(const std::string &name, const std::string &reason);
+
+// Empties the store and the tableau, as at program start.
+void resetProgram();
+
+// Resets, then reads the problem from its bytes.
+void loadProblem(const std::string &bytes);
+
+// Builds the tableau from the store and runs the chase, as a run does.
+int runChase();
+
+// The tableau as the letters "a" and "b", one string per row.
+std::vector<std::string> tableLetters();
