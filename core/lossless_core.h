@@ -29,6 +29,12 @@ extern std::string problemText;
 // Word for word as the tool defines it.
 enum class ReadResult { whole, cannotOpen, cannotRead, utf16 };
 
+// When set, told of each pass (from 1) and of every merge the chase makes:
+// dependency d, applied to rows j and k that agree on its left side, made
+// symbols kept and dropped of column c one.
+extern void (*watchPass)(int pass);
+extern void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped);
+
 int addToTranslate(char c);
 void readProblem(const std::string &text);
 ReadResult processInput(std::string name);

@@ -57,6 +57,14 @@ std::size_t markNow = 0;                        // the mark of the sweep under w
 std::vector<int> waiting;                       // the rows waiting, in order
 std::vector<int> order;                         // rows sorted for a full sweep
 
+// A program that explains a run may follow the chase: it hears when each
+// pass starts (from 1) and of every merge, in the order the chase makes
+// them: dependency d, applied to rows j and k that agree on its left side,
+// made symbols kept and dropped of column c one, kept throughout. A normal
+// run sets neither.
+void (*watchPass)(int pass) = nullptr;
+void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped) = nullptr;
+
 // ---------------------------------------------------------------------------
 // Reader
 
@@ -246,8 +254,8 @@ void buildTable() {
 
 // Makes symbols x and y of column c one, throughout the column. "a" wins
 // over any "b"; of two "b" symbols the one held by fewer rows gives way, so
-// that a row is relabelled only a few times.
-void equateSymbols(int c, int x, int y) {
+// that a row is relabelled only a few times. Returns the symbol kept.
+int equateSymbols(int c, int x, int y) {
     if (y == cellA || (x != cellA && rowCount[slot(c, x)] < rowCount[slot(c, y)]))
         std::swap(x, y);
     const std::size_t keep = slot(c, x);
@@ -263,6 +271,7 @@ void equateSymbols(int c, int x, int y) {
     rowCount[keep] += rowCount[drop];
     firstRow[drop] = lastRow[drop] = -1;
     rowCount[drop] = 0;
+    return x;
 }
 
 bool rowsAgree(const std::vector<int> &columns, int j, int k) {
@@ -278,8 +287,11 @@ int updateRows(int d, int j, int k) {
         return 0;
     int changed = 0;
     for (int c : fuggjobb[d]) {
-        if (t[j][c] != t[k][c]) {
-            equateSymbols(c, t[j][c], t[k][c]);
+        const int x = t[j][c], y = t[k][c];
+        if (x != y) {
+            const int kept = equateSymbols(c, x, y);
+            if (watchMerge)
+                watchMerge(d, j, k, c, kept, kept == x ? y : x);
             changed = 1;
         }
     }
@@ -410,7 +422,9 @@ int doMainLoop() {
     swept.assign(fuggn, 0);
     readUpTo.assign(fuggn, std::vector<std::size_t>());
     rowMark.assign(dekn, 0);
-    for (;;) {
+    for (int pass = 1;; ++pass) {
+        if (watchPass)
+            watchPass(pass);
         int changed = 0;
         for (int d = 0; d < fuggn; ++d)
             if (sweepDependency(d))

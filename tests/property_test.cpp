@@ -195,4 +195,51 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
     EXPECT_GT(chased, 300);
 }
 
+// What a watcher hears of the chase is a faithful account: replayed from
+// the initial tableau, every merge joins two rows that agree on the
+// dependency's left side at that moment, and the merges end in the final
+// tableau.
+struct Merge {
+    int d, j, k, c, kept, dropped;
+};
+std::vector<Merge> heard;
+int passesHeard = 0;
+
+TEST(ChaseProperties, WatcherHearsEveryMerge) {
+    std::mt19937 random(151226);
+    const Shape shapes[] = {{"ABCDE", 5, 4, 6, 2}, {"ABCDEFGHIJ", 40, 3, 12, 2}};
+    watchPass = [](int pass) { passesHeard = pass; };
+    watchMerge = [](int d, int j, int k, int c, int kept, int dropped) {
+        heard.push_back({d, j, k, c, kept, dropped});
+    };
+    int merges = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string problem = randomProblem(random, shapes[i % 2]);
+        loadProblem(problem);
+        buildTable();
+        Tableau replay = t;
+        heard.clear();
+        passesHeard = 0;
+        doMainLoop();
+        EXPECT_GE(passesHeard, 1) << problem;
+        for (const Merge &m : heard) {
+            ASSERT_TRUE(rowsAgreeOn(replay, fuggbal[m.d], m.j, m.k)) << problem;
+            ASSERT_NE(std::find(fuggjobb[m.d].begin(), fuggjobb[m.d].end(), m.c),
+                      fuggjobb[m.d].end())
+                << problem;
+            const int x = replay[m.j][m.c], y = replay[m.k][m.c];
+            ASSERT_TRUE((x == m.kept && y == m.dropped) || (x == m.dropped && y == m.kept))
+                << problem;
+            for (std::vector<int> &row : replay)
+                if (row[m.c] == m.dropped)
+                    row[m.c] = m.kept;
+        }
+        EXPECT_EQ(replay, t) << problem;
+        merges += static_cast<int>(heard.size());
+    }
+    watchPass = nullptr;
+    watchMerge = nullptr;
+    EXPECT_GT(merges, 1000);
+}
+
 } // namespace
