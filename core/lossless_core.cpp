@@ -25,12 +25,14 @@ int runChase() {
     return doMainLoop();
 }
 
+int symbolAt(int r, int c) { return t[r][c]; }
+
 std::vector<std::string> tableLetters() {
     std::vector<std::string> rows;
     for (int r = 0; r < dekn; ++r) {
         std::string row;
         for (int c = 0; c < mezon; ++c)
-            row += t[r][c] == cellA ? 'a' : 'b';
+            row += symbolAt(r, c) == cellA ? 'a' : 'b';
         rows.push_back(row);
     }
     return rows;

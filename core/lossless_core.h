@@ -61,5 +61,9 @@ void loadProblem(const std::string &bytes);
 // Builds the tableau from the store and runs the chase, as a run does.
 int runChase();
 
+// The symbol in row r, column c of the tableau: cellA for "a"; right after
+// buildTable, a "b" cell of row r holds r + 1, in every column.
+int symbolAt(int r, int c);
+
 // The tableau as the letters "a" and "b", one string per row.
 std::vector<std::string> tableLetters();
