@@ -1,15 +1,32 @@
-// Writes a problem file to standard output, for benchmarks.
+// Writes a problem file to standard output, for benchmarks and tests.
 //
 //   generate_problem chain COMPONENTS DEPENDENCIES ATTRIBUTES
 //   generate_problem random COMPONENTS DEPENDENCIES ATTRIBUTES SEED
+//   generate_problem dense COMPONENTS DEPENDENCIES ATTRIBUTES SEED
+//   generate_problem twins COMPONENTS DEPENDENCIES
+//   generate_problem empty-left COMPONENTS DEPENDENCIES
+//   generate_problem empty-lines COMPONENTS LINES
+//   generate_problem long-left COMPONENTS REPEATS
+//   generate_problem wide COMPONENTS
+//   generate_problem blank LINES
 //
 // chain: component i holds attributes i and i+1 and dependency j is
 // j -> j+1 (counting modulo ATTRIBUTES-1), the dependencies listed last to
 // first, so that the chase needs about one pass per attribute.
 // random: components of 2 to 8 attributes, dependencies with 1 to 3
 // attributes a side; the sides may share attributes.
+// dense: as random, but components of 1 to ATTRIBUTES/2 attributes.
+// The rest are shapes that once took a chase far longer than their size:
+// twins: components alternating A,B and A,C, then A->B over and over.
+// empty-left: components alternating A and B, then ->C over and over.
+// empty-lines: components A,B, then empty dependency lines.
+// long-left: components alternating A,B and A,C, then one dependency whose
+// left side is A written REPEATS times, ->D.
+// wide: components A, one component of 250 attributes, and A->B, B->C.
+// blank: empty lines only.
 // Attributes are bytes: every byte but the line ends and the separators.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -29,7 +46,12 @@ std::vector<char> usableBytes() {
 
 int usage() {
     std::cerr << "usage: generate_problem chain COMPONENTS DEPENDENCIES ATTRIBUTES\n"
-                 "       generate_problem random COMPONENTS DEPENDENCIES ATTRIBUTES SEED\n";
+                 "       generate_problem random|dense COMPONENTS DEPENDENCIES ATTRIBUTES SEED\n"
+                 "       generate_problem twins|empty-left COMPONENTS DEPENDENCIES\n"
+                 "       generate_problem empty-lines COMPONENTS LINES\n"
+                 "       generate_problem long-left COMPONENTS REPEATS\n"
+                 "       generate_problem wide COMPONENTS\n"
+                 "       generate_problem blank LINES\n";
     return 2;
 }
 
@@ -45,7 +67,7 @@ std::string chain(int components, int dependencies, const std::vector<char> &att
 }
 
 std::string random(int components, int dependencies, const std::vector<char> &attribute,
-                   unsigned seed) {
+                   unsigned seed, int largest) {
     std::mt19937 engine(seed);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); };
     auto side = [&](int lo, int hi) {
@@ -59,35 +81,78 @@ std::string random(int components, int dependencies, const std::vector<char> &at
     };
     std::string text;
     for (int i = 0; i < components; ++i)
-        text += side(2, 8) + '\n';
+        text += side(largest == 8 ? 2 : 1, largest) + '\n';
     text += '\n';
     for (int j = 0; j < dependencies; ++j)
         text += side(1, 3) + "->" + side(1, 3) + '\n';
     return text;
 }
 
+std::string repeat(const std::string &line, long times) {
+    std::string text;
+    text.reserve(line.size() * times);
+    for (long i = 0; i < times; ++i)
+        text += line;
+    return text;
+}
+
+std::string alternating(long components, const std::string &even, const std::string &odd) {
+    std::string text;
+    for (long i = 0; i < components; ++i)
+        text += i % 2 ? odd : even;
+    return text + '\n';
+}
+
+std::string hostile(const std::string &kind, long count, long more,
+                    const std::vector<char> &attribute) {
+    if (kind == "twins")
+        return alternating(count, "A,B\n", "A,C\n") + repeat("A->B\n", more);
+    if (kind == "empty-left")
+        return alternating(count, "A\n", "B\n") + repeat("->C\n", more);
+    if (kind == "empty-lines")
+        return repeat("A,B\n", count) + repeat("\n", more);
+    if (kind == "long-left")
+        return alternating(count, "A,B\n", "A,C\n") + repeat("A", more) + "->D\n";
+    if (kind == "wide")
+        return repeat("A\n", count) + std::string(attribute.begin(), attribute.begin() + 250) +
+               "\n\nA->B\nB->C\n";
+    return repeat("\n", count); // blank
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
-    if (argc < 5)
+    if (argc < 3)
         return usage();
     const std::string kind = argv[1];
-    const int components = std::atoi(argv[2]);
-    const int dependencies = std::atoi(argv[3]);
-    const int attributes = std::atoi(argv[4]);
     std::vector<char> attribute = usableBytes();
-    if (components < 0 || dependencies < 0 || attributes < 2 ||
-        attributes > static_cast<int>(attribute.size()))
-        return usage();
-    attribute.resize(attributes);
     std::string text;
-    if (kind == "chain" && argc == 5)
-        text = chain(components, dependencies, attribute);
-    else if (kind == "random" && argc == 6)
-        text = random(components, dependencies, attribute,
-                      static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10)));
-    else
+    if (kind == "chain" || kind == "random" || kind == "dense") {
+        if (argc != (kind == "chain" ? 5 : 6))
+            return usage();
+        const int components = std::atoi(argv[2]);
+        const int dependencies = std::atoi(argv[3]);
+        const int attributes = std::atoi(argv[4]);
+        if (components < 0 || dependencies < 0 || attributes < 2 ||
+            attributes > static_cast<int>(attribute.size()))
+            return usage();
+        attribute.resize(attributes);
+        const unsigned seed = kind == "chain" ? 0 : std::strtoul(argv[5], nullptr, 10);
+        if (kind == "chain")
+            text = chain(components, dependencies, attribute);
+        else
+            text = random(components, dependencies, attribute, seed,
+                          kind == "random" ? 8 : std::max(1, attributes / 2));
+    } else if (kind == "twins" || kind == "empty-left" || kind == "empty-lines" ||
+               kind == "long-left") {
+        if (argc != 4)
+            return usage();
+        text = hostile(kind, std::atol(argv[2]), std::atol(argv[3]), attribute);
+    } else if ((kind == "wide" || kind == "blank") && argc == 3) {
+        text = hostile(kind, std::atol(argv[2]), 0, attribute);
+    } else {
         return usage();
+    }
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

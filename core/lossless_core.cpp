@@ -25,7 +25,15 @@ int runChase() {
     return doMainLoop();
 }
 
-int symbolAt(int r, int c) { return t[r][c]; }
+int symbolAt(int r, int c) { return t[cell(r, c)]; }
+
+std::vector<std::vector<int>> tableSymbols() {
+    std::vector<std::vector<int>> rows(dekn);
+    for (int r = 0; r < dekn; ++r)
+        for (int c = 0; c < mezon; ++c)
+            rows[r].push_back(symbolAt(r, c));
+    return rows;
+}
 
 std::vector<std::string> tableLetters() {
     std::vector<std::string> rows;

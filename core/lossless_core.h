@@ -16,10 +16,10 @@ extern std::vector<std::vector<int>> fuggbal;
 extern std::vector<std::vector<int>> fuggjobb;
 extern int fuggn;
 
-// The tableau: t[r][c] is a symbol, cellA ("a") or a "b" symbol; rowa[r]
-// counts the "a" cells of row r; mezon is the number of columns.
+// The tableau: each cell holds a symbol, cellA ("a") or a "b" symbol, read
+// with symbolAt; rowa[r] counts the "a" cells of row r; mezon is the number
+// of columns.
 constexpr int cellA = 0;
-extern std::vector<std::vector<int>> t;
 extern std::vector<int> rowa;
 extern int mezon;
 
@@ -64,6 +64,9 @@ int runChase();
 // The symbol in row r, column c of the tableau: cellA for "a"; right after
 // buildTable, a "b" cell of row r holds r + 1, in every column.
 int symbolAt(int r, int c);
+
+// The tableau's symbols, one list per row.
+std::vector<std::vector<int>> tableSymbols();
 
 // The tableau as the letters "a" and "b", one string per row.
 std::vector<std::string> tableLetters();

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result != -1) {
         check(after[result] == complete, "returned row is complete");
     } else {
-        check(unsatisfiedDependency(t, fuggbal, fuggjobb).empty(),
+        check(unsatisfiedDependency(tableSymbols(), fuggbal, fuggjobb).empty(),
               "final tableau satisfies every dependency");
     }
 

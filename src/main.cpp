@@ -8,16 +8,19 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -33,29 +36,45 @@ int fuggn = -1;                         // number of dependencies once read
 
 // ---------------------------------------------------------------------------
 // Tableau. A cell holds a symbol: cellA is "a"; every other value is a "b"
-// symbol. Two cells agree when they hold the same symbol. A "b" symbol never
-// occurs in two columns, so a column can be rewritten on its own.
+// symbol. Two cells agree when they hold the same symbol. Symbols belong to
+// their column, so a column can be rewritten on its own. The cells are kept
+// column by column: t[cell(r, c)].
 
 constexpr int cellA = 0;
-std::vector<std::vector<int>> t; // t[r][c]: cell of row r, column c
-std::vector<int> rowa;           // rowa[r]: number of "a" cells in row r
-int mezon = 0;                   // number of columns
+std::vector<int> t;    // t[cell(r, c)]: the symbol in row r, column c
+std::vector<int> rowa; // rowa[r]: number of "a" cells in row r
+int mezon = 0;         // number of columns
 
-// What makes the chase fast: which rows hold each symbol, and which rows
-// changed in each column, so that a dependency looks only at rows whose
-// left side changed since its last sweep. The rows holding one symbol of a
-// column form a list threaded through the cells.
-std::vector<int> firstRow;             // firstRow[slot(c, s)]: a row with s in column c, or -1
-std::vector<int> lastRow;              // lastRow[slot(c, s)]: the list's last row
-std::vector<int> rowCount;             // rowCount[slot(c, s)]: rows with s in column c
-std::vector<int> nextRow;              // nextRow[cell(r, c)]: next row with r's symbol in c, or -1
-std::vector<std::vector<int>> changes; // changes[c]: rows relabelled in c, in order
-std::vector<char> swept;               // swept[d]: dependency d had its first sweep
-std::vector<std::vector<std::size_t>> readUpTo; // readUpTo[d][i]: changes seen, i-th left column
-std::vector<std::size_t> rowMark;               // rows waiting in the sweep under way
-std::size_t markNow = 0;                        // the mark of the sweep under way
-std::vector<int> waiting;                       // the rows waiting, in order
-std::vector<int> order;                         // rows sorted for a full sweep
+// What makes the chase fast.
+//
+// The rows that hold one symbol in a column form a ring: next[c][r] is the
+// next row with r's symbol in column c. A column gets its rings when two of
+// its rows first share a symbol; until then every symbol there is held by
+// one row only. The rows relabelled in a column are logged, so that a
+// dependency looks only at rows whose left side changed since its last
+// sweep.
+std::vector<std::vector<int>> next;     // next[c]: the rings of column c, or empty
+std::vector<int> aRow;                  // aRow[c]: a row with "a" in column c, or -1
+std::vector<int> aCount;                // aCount[c]: rows with "a" in column c
+std::vector<std::vector<int>> changes;  // changes[c]: rows relabelled in column c, in order
+std::vector<std::size_t> changesBefore; // changesBefore[c]: entries trimmed off changes[c]
+int completeRow = 0;                    // the lowest complete row, or dekn
+
+// Dependencies with the same distinct columns on each side act alike, so
+// the chase works on rules: a rule is the distinct left-side columns and the
+// distinct right-side columns that are not on the left. Twin dependencies
+// share one rule, and so what it has seen.
+std::vector<std::vector<int>> ruleLeft;  // ruleLeft[u]: left-side columns of rule u
+std::vector<std::vector<int>> ruleRight; // ruleRight[u]: right-side columns of rule u
+std::vector<int> ruleOf; // ruleOf[d]: rule of dependency d, or -1: it changes nothing
+std::vector<char> swept; // swept[u]: rule u had its first sweep
+std::vector<std::vector<std::size_t>>
+    readUpTo;                         // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
+std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for a free slot
+std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
+std::vector<std::size_t> rowMark;     // rows waiting in the sweep under way
+std::size_t markNow = 0;              // the mark of the sweep under way
+std::vector<int> waiting;             // the rows waiting, in order
 
 // A program that explains a run may follow the chase: it hears when each
 // pass starts (from 1) and of every merge, in the order the chase makes
@@ -206,42 +225,65 @@ ReadResult processInput(std::string name) {
 // to merging the right sides within each group of rows that agree on the
 // left side, whatever the order of the pairs. After a sweep every such group
 // is merged, and stays so; a later sweep has new work only for rows whose
-// left-side symbols changed since. The chase thus ends in the state, pass by
-// pass, that visiting every pair would give, without visiting them.
+// left-side symbols changed since. Each of those joins its group through a
+// hash table of the groups. The chase thus ends in the state, pass by pass,
+// that visiting every pair would give, without visiting them.
 
-// Symbols of a column run from cellA to dekn.
-std::size_t slot(int c, int s) { return static_cast<std::size_t>(c) * (dekn + 1) + s; }
+std::size_t cell(int r, int c) { return static_cast<std::size_t>(c) * dekn + r; }
 
-std::size_t cell(int r, int c) { return static_cast<std::size_t>(r) * mezon + c; }
-
-// Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
-// starts as a symbol of its own: within a column, row r's is r + 1.
-void constructTable() {
-    t.assign(dekn, std::vector<int>(mezon));
-    firstRow.assign(slot(mezon, 0), -1);
-    lastRow.assign(slot(mezon, 0), -1);
-    rowCount.assign(slot(mezon, 0), 0);
-    nextRow.assign(cell(dekn, 0), -1);
-    changes.assign(mezon, std::vector<int>());
+// Gives column c its rings: each row on its own, but the rows with "a".
+void ringColumn(int c) {
+    std::vector<int> &ring = next[c];
+    ring.resize(dekn);
+    int first = -1, last = -1;
     for (int r = 0; r < dekn; ++r) {
-        for (int c = 0; c < mezon; ++c)
-            t[r][c] = r + 1;
-        for (int c : dek[r]) {
-            if (t[r][c] != cellA) {
-                t[r][c] = cellA;
-                ++rowa[r];
-            }
-        }
-        for (int c = 0; c < mezon; ++c) {
-            const std::size_t s = slot(c, t[r][c]);
-            if (firstRow[s] == -1)
-                firstRow[s] = r;
+        ring[r] = r;
+        if (t[cell(r, c)] == cellA) {
+            if (first == -1)
+                first = r;
             else
-                nextRow[cell(lastRow[s], c)] = r;
-            lastRow[s] = r;
-            ++rowCount[s];
+                ring[last] = r;
+            last = r;
         }
     }
+    if (last != -1)
+        ring[last] = first;
+}
+
+void noteComplete(int r) {
+    if (rowa[r] >= mezon && r < completeRow)
+        completeRow = r;
+}
+
+// Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
+// starts as a symbol of its own: row r's is r + 1, in every column.
+void constructTable() {
+    if (mezon != 0 && static_cast<std::size_t>(dekn) > t.max_size() / mezon)
+        throw std::length_error("tableau too large");
+    t.resize(cell(0, mezon));
+    next.assign(mezon, std::vector<int>());
+    aRow.assign(mezon, -1);
+    aCount.assign(mezon, 0);
+    changes.assign(mezon, std::vector<int>());
+    changesBefore.assign(mezon, 0);
+    completeRow = dekn;
+    for (int c = 0; c < mezon; ++c)
+        for (int r = 0; r < dekn; ++r)
+            t[cell(r, c)] = r + 1;
+    for (int r = 0; r < dekn; ++r) {
+        for (int c : dek[r]) {
+            if (t[cell(r, c)] != cellA) {
+                t[cell(r, c)] = cellA;
+                ++rowa[r];
+                ++aCount[c];
+                aRow[c] = r;
+            }
+        }
+        noteComplete(r);
+    }
+    for (int c = 0; c < mezon; ++c)
+        if (aCount[c] > 1)
+            ringColumn(c);
 }
 
 // The steps before the chase: zeroes the a-counts, sets the number of
@@ -252,44 +294,62 @@ void buildTable() {
     constructTable();
 }
 
-// Makes symbols x and y of column c one, throughout the column. "a" wins
-// over any "b"; of two "b" symbols the one held by fewer rows gives way, so
-// that a row is relabelled only a few times. Returns the symbol kept.
-int equateSymbols(int c, int x, int y) {
-    if (y == cellA || (x != cellA && rowCount[slot(c, x)] < rowCount[slot(c, y)]))
-        std::swap(x, y);
-    const std::size_t keep = slot(c, x);
-    const std::size_t drop = slot(c, y);
-    for (int r = firstRow[drop]; r != -1; r = nextRow[cell(r, c)]) {
-        t[r][c] = x;
-        if (x == cellA)
-            ++rowa[r];
-        changes[c].push_back(r);
+// Whether the ring of row j in column c ends before that of row k. Both are
+// walked side by side, so the cost is twice the smaller ring.
+bool smallerRing(const std::vector<int> &ring, int j, int k) {
+    int p = ring[j], q = ring[k];
+    while (p != j && q != k) {
+        p = ring[p];
+        q = ring[q];
     }
-    nextRow[cell(lastRow[keep], c)] = firstRow[drop];
-    lastRow[keep] = lastRow[drop];
-    rowCount[keep] += rowCount[drop];
-    firstRow[drop] = lastRow[drop] = -1;
-    rowCount[drop] = 0;
-    return x;
+    return p == j;
+}
+
+// Makes the symbols of rows j and k in column c one, throughout the column,
+// and returns the symbol kept. "a" wins over any "b"; of two "b" symbols the
+// one held by fewer rows gives way, so that a row is relabelled only a few
+// times. Every row relabelled is logged, and so is a row that held its
+// symbol alone until now: from now on it may agree with another row.
+int equateSymbols(int c, int j, int k) {
+    if (next[c].empty())
+        ringColumn(c);
+    std::vector<int> &ring = next[c];
+    int from = k, to = j;
+    if (t[cell(j, c)] != cellA && (t[cell(k, c)] == cellA || smallerRing(ring, j, k)))
+        std::swap(from, to);
+    const int kept = t[cell(to, c)];
+    if (ring[to] == to)
+        changes[c].push_back(to);
+    int r = from;
+    do {
+        t[cell(r, c)] = kept;
+        changes[c].push_back(r);
+        if (kept == cellA) {
+            ++rowa[r];
+            ++aCount[c];
+            noteComplete(r);
+        }
+        r = ring[r];
+    } while (r != from);
+    std::swap(ring[from], ring[to]); // one ring of the two
+    return kept;
 }
 
 bool rowsAgree(const std::vector<int> &columns, int j, int k) {
     for (int c : columns)
-        if (t[j][c] != t[k][c])
+        if (t[cell(j, c)] != t[cell(k, c)])
             return false;
     return true;
 }
 
-// Applies dependency d to rows j and k; returns 1 when a cell changed.
-int updateRows(int d, int j, int k) {
-    if (!rowsAgree(fuggbal[d], j, k))
-        return 0;
+// Makes the symbols of rows j and k one in each of the columns given, the
+// right side of dependency d; returns 1 when a cell changed.
+int mergeRightSides(int d, const std::vector<int> &right, int j, int k) {
     int changed = 0;
-    for (int c : fuggjobb[d]) {
-        const int x = t[j][c], y = t[k][c];
+    for (int c : right) {
+        const int x = t[cell(j, c)], y = t[cell(k, c)];
         if (x != y) {
-            const int kept = equateSymbols(c, x, y);
+            const int kept = equateSymbols(c, j, k);
             if (watchMerge)
                 watchMerge(d, j, k, c, kept, kept == x ? y : x);
             changed = 1;
@@ -298,137 +358,229 @@ int updateRows(int d, int j, int k) {
     return changed;
 }
 
-// Merges the right sides of d within each group of the rows in order that
-// agree on d's left side; order is sorted so that such rows stand together.
-int mergeGroups(int d) {
-    int changed = 0;
-    for (std::size_t i = 1, first = 0; i < order.size(); ++i) {
-        if (!rowsAgree(fuggbal[d], order[first], order[i]))
-            first = i;
-        else if (updateRows(d, order[first], order[i]))
-            changed = 1;
-    }
-    return changed;
+// Applies dependency d to rows j and k; returns 1 when a cell changed.
+int updateRows(int d, int j, int k) {
+    if (!rowsAgree(fuggbal[d], j, k))
+        return 0;
+    return mergeRightSides(d, fuggjobb[d], j, k);
 }
 
-// Sweeps dependency d over all rows. Rows that agree on the left side share
-// their symbol in its first column, so each symbol's rows are grouped apart.
-int sweepAllRows(int d) {
-    const std::vector<int> &left = fuggbal[d];
-    if (left.empty()) {
-        order.resize(dekn);
-        for (int r = 0; r < dekn; ++r)
-            order[r] = r;
-        return mergeGroups(d);
-    }
-    const int c = left[0];
-    int changed = 0;
-    for (int s = cellA; s <= dekn; ++s) {
-        if (rowCount[slot(c, s)] < 2)
+std::vector<int> distinctColumns(std::vector<int> columns) {
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    return columns;
+}
+
+// Turns the dependencies into rules; a dependency whose right side holds
+// nothing but left-side columns changes nothing and gets none.
+void prepareRules() {
+    ruleLeft.clear();
+    ruleRight.clear();
+    ruleOf.assign(fuggn, -1);
+    std::map<std::pair<std::vector<int>, std::vector<int>>, int> known;
+    for (int d = 0; d < fuggn; ++d) {
+        std::vector<int> left = distinctColumns(fuggbal[d]);
+        std::vector<int> right;
+        for (int c : distinctColumns(fuggjobb[d]))
+            if (!std::binary_search(left.begin(), left.end(), c))
+                right.push_back(c);
+        if (right.empty())
             continue;
-        order.clear();
-        for (int r = firstRow[slot(c, s)]; r != -1; r = nextRow[cell(r, c)])
-            order.push_back(r);
-        if (left.size() > 1)
-            std::sort(order.begin(), order.end(), [&](int j, int k) {
-                for (int col : left)
-                    if (t[j][col] != t[k][col])
-                        return t[j][col] < t[k][col];
-                return j < k;
-            });
-        if (mergeGroups(d))
-            changed = 1;
+        const int fresh = static_cast<int>(ruleLeft.size());
+        const auto found = known.emplace(std::make_pair(std::move(left), std::move(right)), fresh);
+        if (found.second) {
+            ruleLeft.push_back(found.first->first.first);
+            ruleRight.push_back(found.first->first.second);
+        }
+        ruleOf[d] = found.first->second;
     }
-    return changed;
+    const std::size_t count = ruleLeft.size();
+    swept.assign(count, 0);
+    readUpTo.assign(count, std::vector<std::size_t>());
+    groups.assign(count, std::vector<int>());
+    groupCount.assign(count, 0);
 }
 
-// Collects in waiting the rows whose symbol changed in a left-side column
-// of d since d last looked, each once, and marks them.
-void collectWaiting(int d) {
-    waiting.clear();
-    ++markNow;
-    std::vector<std::size_t> &seen = readUpTo[d];
-    for (std::size_t i = 0; i < fuggbal[d].size(); ++i) {
-        const std::vector<int> &log = changes[fuggbal[d][i]];
-        for (; seen[i] < log.size(); ++seen[i]) {
-            const int r = log[seen[i]];
-            if (rowMark[r] != markNow) {
-                rowMark[r] = markNow;
-                waiting.push_back(r);
+std::uint64_t hashRow(const std::vector<int> &columns, int r) {
+    std::uint64_t h = 0x9E3779B97F4A7C15u;
+    for (int c : columns) {
+        h ^= static_cast<std::uint32_t>(t[cell(r, c)]);
+        h *= 0xFF51AFD7ED558CCDu;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+// Whether row r shares its symbol with some other row in each of the
+// columns given: only then can it agree with another row on them.
+bool sharesEvery(const std::vector<int> &columns, int r) {
+    for (int c : columns)
+        if (t[cell(r, c)] != cellA && (next[c].empty() || next[c][r] == r))
+            return false;
+    return true;
+}
+
+// Looks up in rule u's groups a row that agrees with row y on the left side
+// and is not waiting, and returns it; without one, y enters the table and
+// the result is -1.
+int findGroup(int u, int y) {
+    std::vector<int> &table = groups[u];
+    const std::size_t mask = table.size() - 1;
+    bool present = false;
+    for (std::size_t i = hashRow(ruleLeft[u], y) & mask;; i = (i + 1) & mask) {
+        const int x = table[i];
+        if (x == -1) {
+            if (!present) {
+                table[i] = y;
+                ++groupCount[u];
+            }
+            return -1;
+        }
+        if (x == y)
+            present = true;
+        else if (rowMark[x] != markNow && rowsAgree(ruleLeft[u], x, y))
+            return x;
+    }
+}
+
+// Rebuilds rule u's table at twice the size, keeping one row per group:
+// one that is not waiting where there is one. Rows whose symbols changed
+// since they entered are filed under the symbols they hold now.
+void growGroups(int u) {
+    std::vector<int> old = std::move(groups[u]);
+    groups[u].assign(std::max<std::size_t>(16, old.size() * 2), -1);
+    groupCount[u] = 0;
+    const std::size_t mask = groups[u].size() - 1;
+    for (int x : old) {
+        if (x == -1)
+            continue;
+        for (std::size_t i = hashRow(ruleLeft[u], x) & mask;; i = (i + 1) & mask) {
+            int &held = groups[u][i];
+            if (held == -1) {
+                held = x;
+                ++groupCount[u];
+                break;
+            }
+            if (rowsAgree(ruleLeft[u], held, x)) {
+                if (rowMark[held] == markNow)
+                    held = x;
+                break;
             }
         }
     }
 }
 
-// A row that agrees with row y on the left side of d and is not waiting,
-// or -1. Such a row shares y's symbol in every left-side column, so only
-// the rows of the smallest of those symbols are searched.
-int settledPartner(int d, int y) {
-    const std::vector<int> &left = fuggbal[d];
-    if (left.empty())
-        return -1;
-    int column = left[0];
-    for (int c : left)
-        if (rowCount[slot(c, t[y][c])] < rowCount[slot(column, t[y][column])])
-            column = c;
-    for (int x = firstRow[slot(column, t[y][column])]; x != -1; x = nextRow[cell(x, column)])
-        if (x != y && rowMark[x] != markNow && rowsAgree(left, x, y))
-            return x;
-    return -1;
+void addWaiting(int r) {
+    if (rowMark[r] != markNow) {
+        rowMark[r] = markNow;
+        waiting.push_back(r);
+    }
 }
 
+// Rows that may agree with another row on the left side of rule u, for its
+// first sweep. With an empty left side that is every row. Otherwise such a
+// row shares its symbol in every left-side column, so the rows that share
+// theirs in one column will do: those with "a" there, and those relabelled
+// or no longer alone there, all logged so far. The column with the fewest
+// is taken.
+void collectFirstSweep(int u) {
+    const std::vector<int> &left = ruleLeft[u];
+    if (left.empty()) {
+        for (int r = 0; r < dekn; ++r)
+            addWaiting(r);
+        return;
+    }
+    int best = left[0];
+    for (int c : left)
+        if (aCount[c] + changes[c].size() < aCount[best] + changes[best].size())
+            best = c;
+    if (aRow[best] != -1) {
+        int r = aRow[best];
+        do {
+            addWaiting(r);
+            r = next[best].empty() ? aRow[best] : next[best][r];
+        } while (r != aRow[best]);
+    }
+    for (int r : changes[best])
+        addWaiting(r);
+}
+
+// Collects in waiting, each once and marked, the rows rule u has to look
+// at: on its first sweep the candidates above; later, the rows relabelled
+// in one of its left-side columns since it last looked.
+void collectWaiting(int u) {
+    waiting.clear();
+    ++markNow;
+    const std::vector<int> &left = ruleLeft[u];
+    if (!swept[u]) {
+        swept[u] = 1;
+        collectFirstSweep(u);
+        for (int c : left)
+            readUpTo[u].push_back(changesBefore[c] + changes[c].size());
+        return;
+    }
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const std::vector<int> &log = changes[left[i]];
+        const std::size_t before = changesBefore[left[i]];
+        for (std::size_t at = readUpTo[u][i] - before; at < log.size(); ++at)
+            addWaiting(log[at]);
+        readUpTo[u][i] = before + log.size();
+    }
+}
+
+// Rule u's part of a pass, as dependency d; returns 1 when a cell changed.
 // Rows that are not waiting and agree with each other are merged already;
-// each waiting row joins one of them and stops waiting.
-int sweepWaitingRows(int d) {
+// each waiting row joins its group, or starts one.
+int sweepRule(int u, int d) {
+    collectWaiting(u);
     int changed = 0;
     for (int y : waiting) {
-        const int x = settledPartner(d, y);
-        if (x != -1 && updateRows(d, y, x))
-            changed = 1;
+        if (sharesEvery(ruleLeft[u], y)) {
+            if ((groupCount[u] + 1) * 2 > groups[u].size())
+                growGroups(u);
+            const int x = findGroup(u, y);
+            if (x != -1 && mergeRightSides(d, ruleRight[u], y, x))
+                changed = 1;
+        }
         rowMark[y] = 0;
     }
     return changed;
 }
 
-// One dependency's part of a pass; returns 1 when a cell changed.
-int sweepDependency(int d) {
-    if (!swept[d]) {
-        swept[d] = 1;
-        for (int c : fuggbal[d])
-            readUpTo[d].push_back(changes[c].size());
-        return sweepAllRows(d);
+// At the end of a pass every rule has looked at what was logged before the
+// pass began; those entries go.
+void forgetChanges(const std::vector<std::size_t> &passStart) {
+    for (int c = 0; c < mezon; ++c) {
+        std::vector<int> &log = changes[c];
+        const std::size_t seen = passStart[c] - changesBefore[c];
+        log.erase(log.begin(), log.begin() + seen);
+        changesBefore[c] = passStart[c];
     }
-    collectWaiting(d);
-    if (waiting.empty())
-        return 0;
-    // Many waiting rows: one sweep over all rows costs less than a search
-    // for each. On a small tableau the search is cheap whatever the number.
-    if (waiting.size() * 8 > static_cast<std::size_t>(dekn) + 64)
-        return sweepAllRows(d);
-    return sweepWaitingRows(d);
 }
 
 // The lowest complete row, or -1.
-int checkRowA() {
-    for (int r = 0; r < dekn; ++r)
-        if (rowa[r] >= mezon)
-            return r;
-    return -1;
-}
+int checkRowA() { return completeRow < dekn ? completeRow : -1; }
 
 // Passes over every dependency until a pass ends with a complete row (its
 // number is returned) or changes nothing (-1).
 int doMainLoop() {
-    swept.assign(fuggn, 0);
-    readUpTo.assign(fuggn, std::vector<std::size_t>());
+    prepareRules();
     rowMark.assign(dekn, 0);
+    std::vector<int> working; // the dependencies that may change something
+    for (int d = 0; d < fuggn; ++d)
+        if (ruleOf[d] != -1)
+            working.push_back(d);
+    std::vector<std::size_t> passStart(mezon);
     for (int pass = 1;; ++pass) {
         if (watchPass)
             watchPass(pass);
+        for (int c = 0; c < mezon; ++c)
+            passStart[c] = changesBefore[c] + changes[c].size();
         int changed = 0;
-        for (int d = 0; d < fuggn; ++d)
-            if (sweepDependency(d))
+        for (int d : working)
+            if (sweepRule(ruleOf[d], d))
                 changed = 1;
+        forgetChanges(passStart);
         const int complete = checkRowA();
         if (complete != -1)
             return complete;
@@ -467,7 +619,7 @@ void debugPrintTable() {
     std::cout << "debug: table" << std::endl;
     for (int r = 0; r < dekn; ++r) {
         for (int c = 0; c < mezon; ++c)
-            std::cout << (t[r][c] == cellA ? 'a' : 'b');
+            std::cout << (t[cell(r, c)] == cellA ? 'a' : 'b');
         std::cout << std::endl;
     }
 }
@@ -508,12 +660,13 @@ bool sameFile(const std::string &a, const std::string &b) {
 }
 
 // Writes the report: every line of the problem file as read, each with a
-// line end, an empty line and the verdict.
+// line end, an empty line and the verdict. The stream's buffer sends it on
+// in large pieces; a flush per line would cost a system call per line.
 void writeReport(std::ostream &report, const char *verdict) {
     std::string_view line;
     for (std::size_t at = 0; at < problemText.size();) {
         takeLine(problemText, at, line);
-        report << line << '\n' << std::flush;
+        report << line << '\n';
     }
     report << '\n' << verdict << '\n' << std::flush;
 }

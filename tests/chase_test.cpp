@@ -85,8 +85,8 @@ TEST(UpdateRows, EquatesSymbolsThroughoutTheColumn) {
 
     EXPECT_EQ(updateRows(1, 0, 1), 0); // D differs: "b" against "b"
     EXPECT_EQ(updateRows(0, 0, 1), 1); // A agrees: D's two "b" become one
-    EXPECT_EQ(t[0][d], t[1][d]);
-    EXPECT_NE(t[0][d], t[2][d]);
+    EXPECT_EQ(symbolAt(0, d), symbolAt(1, d));
+    EXPECT_NE(symbolAt(0, d), symbolAt(2, d));
     EXPECT_EQ(updateRows(0, 1, 0), 0); // nothing left to change
     EXPECT_EQ(updateRows(1, 0, 1), 1); // now D agrees: B turns "a" in row 1
     EXPECT_EQ(tableLetters(), (std::vector<std::string>{"aabb", "aaab", "bbba"}));

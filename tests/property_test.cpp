@@ -54,7 +54,7 @@ std::string randomProblem(std::mt19937 &random, const Shape &shape = {"ABCDE", 5
 void expectCertifiedLossy(const std::string &problem) {
     for (const std::string &row : tableLetters())
         EXPECT_NE(row, std::string(mezon, 'a')) << problem;
-    EXPECT_EQ(unsatisfiedDependency(t, fuggbal, fuggjobb), "") << problem;
+    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal, fuggjobb), "") << problem;
     EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "") << problem;
 }
 
@@ -217,7 +217,7 @@ TEST(ChaseProperties, WatcherHearsEveryMerge) {
         const std::string problem = randomProblem(random, shapes[i % 2]);
         loadProblem(problem);
         buildTable();
-        Tableau replay = t;
+        Tableau replay = tableSymbols();
         heard.clear();
         passesHeard = 0;
         doMainLoop();
@@ -234,7 +234,7 @@ TEST(ChaseProperties, WatcherHearsEveryMerge) {
                 if (row[m.c] == m.dropped)
                     row[m.c] = m.kept;
         }
-        EXPECT_EQ(replay, t) << problem;
+        EXPECT_EQ(replay, tableSymbols()) << problem;
         merges += static_cast<int>(heard.size());
     }
     watchPass = nullptr;
