@@ -56,6 +56,7 @@ int mezon = 0;         // number of columns
 std::vector<std::vector<int>> next;     // next[c]: the rings of column c, or empty
 std::vector<int> aRow;                  // aRow[c]: a row with "a" in column c, or -1
 std::vector<int> aCount;                // aCount[c]: rows with "a" in column c
+std::vector<int> symbols;               // symbols[c]: distinct symbols in column c
 std::vector<std::vector<int>> changes;  // changes[c]: rows relabelled in column c, in order
 std::vector<std::size_t> changesBefore; // changesBefore[c]: entries trimmed off changes[c]
 int completeRow = 0;                    // the lowest complete row, or dekn
@@ -66,8 +67,9 @@ int completeRow = 0;                    // the lowest complete row, or dekn
 // share one rule, and so what it has seen.
 std::vector<std::vector<int>> ruleLeft;  // ruleLeft[u]: left-side columns of rule u
 std::vector<std::vector<int>> ruleRight; // ruleRight[u]: right-side columns of rule u
-std::vector<int> ruleOf; // ruleOf[d]: rule of dependency d, or -1: it changes nothing
-std::vector<char> swept; // swept[u]: rule u had its first sweep
+std::vector<int> ruleOf;    // ruleOf[d]: rule of dependency d, or -1: it changes nothing
+std::vector<char> swept;    // swept[u]: whether rule u had its first sweep, or settled
+constexpr char settled = 2; // the rule can change nothing any more
 std::vector<std::vector<std::size_t>>
     readUpTo;                         // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
 std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for a free slot
@@ -264,6 +266,7 @@ void constructTable() {
     next.assign(mezon, std::vector<int>());
     aRow.assign(mezon, -1);
     aCount.assign(mezon, 0);
+    symbols.assign(mezon, dekn);
     changes.assign(mezon, std::vector<int>());
     changesBefore.assign(mezon, 0);
     completeRow = dekn;
@@ -281,9 +284,11 @@ void constructTable() {
         }
         noteComplete(r);
     }
-    for (int c = 0; c < mezon; ++c)
+    for (int c = 0; c < mezon; ++c) {
         if (aCount[c] > 1)
             ringColumn(c);
+        symbols[c] -= std::max(aCount[c] - 1, 0);
+    }
 }
 
 // The steps before the chase: zeroes the a-counts, sets the number of
@@ -332,6 +337,7 @@ int equateSymbols(int c, int j, int k) {
         r = ring[r];
     } while (r != from);
     std::swap(ring[from], ring[to]); // one ring of the two
+    --symbols[c];
     return kept;
 }
 
@@ -528,10 +534,24 @@ void collectWaiting(int u) {
     }
 }
 
+// Whether every row holds the same symbol in each of the columns given.
+bool oneSymbolEach(const std::vector<int> &columns) {
+    for (int c : columns)
+        if (symbols[c] > 1)
+            return false;
+    return true;
+}
+
 // Rule u's part of a pass, as dependency d; returns 1 when a cell changed.
 // Rows that are not waiting and agree with each other are merged already;
 // each waiting row joins its group, or starts one.
 int sweepRule(int u, int d) {
+    if (swept[u] == settled)
+        return 0;
+    if (oneSymbolEach(ruleRight[u])) {
+        swept[u] = settled; // its right side agrees in every row, now and from now on
+        return 0;
+    }
     collectWaiting(u);
     int changed = 0;
     for (int y : waiting) {
