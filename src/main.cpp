@@ -47,18 +47,24 @@ int mezon = 0;         // number of columns
 
 // What makes the chase fast.
 //
-// The rows that hold one symbol in a column form a ring: next[c][r] is the
-// next row with r's symbol in column c. A column gets its rings when two of
-// its rows first share a symbol; until then every symbol there is held by
-// one row only. The rows relabelled in a column are logged, so that a
-// dependency looks only at rows whose left side changed since its last
-// sweep.
+// The rows that hold one "b" symbol in a column form a ring: next[c][r] is
+// the next row with r's symbol in column c. A column gets its rings at its
+// first merge; until then every "b" symbol there is held by one row only.
+// Which rows hold "a" is also kept as bits, so that the rows holding "a" in
+// several columns are found a word at a time. The rows relabelled in a
+// column are logged, so that a dependency looks only at rows whose left side
+// changed since its last sweep.
 std::vector<std::vector<int>> next;     // next[c]: the rings of column c, or empty
-std::vector<int> aRow;                  // aRow[c]: a row with "a" in column c, or -1
 std::vector<int> aCount;                // aCount[c]: rows with "a" in column c
 std::vector<int> symbols;               // symbols[c]: distinct symbols in column c
+std::size_t words = 0;                  // words of bits per column
+std::vector<std::uint64_t> aBits;       // bit r of aBits[word(c, r)]: row r holds "a" in c
+std::vector<std::uint64_t> gaps;        // bit i of gaps[c * gapWords + i / 64]: word i
+std::size_t gapWords = 0;               //   of column c has a row without "a"
 std::vector<std::vector<int>> changes;  // changes[c]: rows relabelled in column c, in order
-std::vector<std::size_t> changesBefore; // changesBefore[c]: entries trimmed off changes[c]
+std::vector<std::size_t> changesBefore; // changesBefore[c]: entries dropped off changes[c]
+std::vector<std::vector<int>> bChanges; // bChanges[c]: rows that came to share a "b" in c
+std::vector<std::size_t> bChangesKept;  // bChangesKept[c]: entries after the last tidying
 int completeRow = 0;                    // the lowest complete row, or dekn
 
 // Dependencies with the same distinct columns on each side act alike, so
@@ -73,6 +79,7 @@ constexpr char settled = 2; // the rule can change nothing any more
 std::vector<std::vector<std::size_t>>
     readUpTo;                         // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
 std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for a free slot
+std::vector<int> found;               // rows found by a word-wise search
 std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
 std::vector<std::size_t> rowMark;     // rows waiting in the sweep under way
 std::size_t markNow = 0;              // the mark of the sweep under way
@@ -233,28 +240,38 @@ ReadResult processInput(std::string name) {
 
 std::size_t cell(int r, int c) { return static_cast<std::size_t>(c) * dekn + r; }
 
-// Gives column c its rings: each row on its own, but the rows with "a".
-void ringColumn(int c) {
-    std::vector<int> &ring = next[c];
-    ring.resize(dekn);
-    int first = -1, last = -1;
-    for (int r = 0; r < dekn; ++r) {
-        ring[r] = r;
-        if (t[cell(r, c)] == cellA) {
-            if (first == -1)
-                first = r;
-            else
-                ring[last] = r;
-            last = r;
-        }
-    }
-    if (last != -1)
-        ring[last] = first;
+std::size_t word(int c, int r) { return static_cast<std::size_t>(c) * words + r / 64; }
+
+std::uint64_t bit(int r) { return std::uint64_t{1} << (r % 64); }
+
+int countTrailingZeros(std::uint64_t bits) {
+#if defined(__GNUC__)
+    return __builtin_ctzll(bits);
+#else
+    int n = 0;
+    for (; (bits & 1) == 0; bits >>= 1)
+        ++n;
+    return n;
+#endif
 }
+
+bool holdsA(int r, int c) { return (aBits[word(c, r)] & bit(r)) != 0; }
 
 void noteComplete(int r) {
     if (rowa[r] >= mezon && r < completeRow)
         completeRow = r;
+}
+
+void markA(int r, int c) {
+    std::uint64_t &bits = aBits[word(c, r)];
+    bits |= bit(r);
+    if (bits == ~std::uint64_t{0}) {
+        const std::size_t i = word(c, r) - static_cast<std::size_t>(c) * words;
+        gaps[c * gapWords + i / 64] &= ~bit(static_cast<int>(i % 64));
+    }
+    ++aCount[c];
+    ++rowa[r];
+    noteComplete(r);
 }
 
 // Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
@@ -264,31 +281,40 @@ void constructTable() {
         throw std::length_error("tableau too large");
     t.resize(cell(0, mezon));
     next.assign(mezon, std::vector<int>());
-    aRow.assign(mezon, -1);
     aCount.assign(mezon, 0);
     symbols.assign(mezon, dekn);
+    words = (static_cast<std::size_t>(dekn) + 63) / 64;
+    gapWords = (words + 63) / 64;
+    aBits.assign(words * mezon, 0);
+    gaps.assign(gapWords * mezon, 0);
     changes.assign(mezon, std::vector<int>());
     changesBefore.assign(mezon, 0);
+    bChanges.assign(mezon, std::vector<int>());
+    bChangesKept.assign(mezon, 0);
     completeRow = dekn;
-    for (int c = 0; c < mezon; ++c)
+    for (int c = 0; c < mezon; ++c) {
         for (int r = 0; r < dekn; ++r)
             t[cell(r, c)] = r + 1;
+        // The bits past the last row count as "a", so that a full word is
+        // all ones.
+        if (dekn % 64 != 0)
+            aBits[word(c, dekn - 1)] = ~std::uint64_t{0} << (dekn % 64);
+        for (std::size_t i = 0; i < words; ++i)
+            gaps[c * gapWords + i / 64] |= bit(static_cast<int>(i % 64));
+    }
     for (int r = 0; r < dekn; ++r) {
         for (int c : dek[r]) {
             if (t[cell(r, c)] != cellA) {
                 t[cell(r, c)] = cellA;
-                ++rowa[r];
-                ++aCount[c];
-                aRow[c] = r;
+                markA(r, c);
+                --symbols[c];
             }
         }
         noteComplete(r);
     }
-    for (int c = 0; c < mezon; ++c) {
-        if (aCount[c] > 1)
-            ringColumn(c);
-        symbols[c] -= std::max(aCount[c] - 1, 0);
-    }
+    for (int c = 0; c < mezon; ++c)
+        if (aCount[c] > 0)
+            ++symbols[c]; // the rows with "a" hold one symbol between them
 }
 
 // The steps before the chase: zeroes the a-counts, sets the number of
@@ -310,30 +336,60 @@ bool smallerRing(const std::vector<int> &ring, int j, int k) {
     return p == j;
 }
 
+// A column's log is dropped when it outgrows an eighth of the rows (and a
+// few more, so that small tableaux see it happen too); a rule that has not
+// read it all then sweeps all rows instead.
+void logChange(int r, int c) {
+    std::vector<int> &log = changes[c];
+    log.push_back(r);
+    if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
+        changesBefore[c] += log.size();
+        log.clear();
+    }
+}
+
+// Logs that row r now shares a "b" symbol in column c. The log is tidied
+// when it has doubled: rows since turned "a", and repeats, go.
+void logSharing(int r, int c) {
+    std::vector<int> &log = bChanges[c];
+    log.push_back(r);
+    if (log.size() <= 2 * bChangesKept[c] + 16)
+        return;
+    std::sort(log.begin(), log.end());
+    log.erase(std::unique(log.begin(), log.end()), log.end());
+    log.erase(std::remove_if(log.begin(), log.end(), [c](int x) { return t[cell(x, c)] == cellA; }),
+              log.end());
+    bChangesKept[c] = log.size();
+}
+
 // Makes the symbols of rows j and k in column c one, throughout the column,
 // and returns the symbol kept. "a" wins over any "b"; of two "b" symbols the
 // one held by fewer rows gives way, so that a row is relabelled only a few
 // times. Every row relabelled is logged, and so is a row that held its
 // symbol alone until now: from now on it may agree with another row.
 int equateSymbols(int c, int j, int k) {
-    if (next[c].empty())
-        ringColumn(c);
+    if (next[c].empty()) {
+        next[c].resize(dekn);
+        for (int r = 0; r < dekn; ++r)
+            next[c][r] = r;
+    }
     std::vector<int> &ring = next[c];
     int from = k, to = j;
     if (t[cell(j, c)] != cellA && (t[cell(k, c)] == cellA || smallerRing(ring, j, k)))
         std::swap(from, to);
     const int kept = t[cell(to, c)];
-    if (ring[to] == to)
-        changes[c].push_back(to);
+    if (kept != cellA && ring[to] == to) {
+        logChange(to, c);
+        logSharing(to, c);
+    }
     int r = from;
     do {
         t[cell(r, c)] = kept;
-        changes[c].push_back(r);
-        if (kept == cellA) {
-            ++rowa[r];
-            ++aCount[c];
-            noteComplete(r);
-        }
+        logChange(r, c);
+        if (kept == cellA)
+            markA(r, c);
+        else
+            logSharing(r, c);
         r = ring[r];
     } while (r != from);
     std::swap(ring[from], ring[to]); // one ring of the two
@@ -348,19 +404,24 @@ bool rowsAgree(const std::vector<int> &columns, int j, int k) {
     return true;
 }
 
+// Makes the symbols of rows j and k in column c one, as dependency d does;
+// returns 1 when a cell changed.
+int mergeColumn(int d, int c, int j, int k) {
+    const int x = t[cell(j, c)], y = t[cell(k, c)];
+    if (x == y)
+        return 0;
+    const int kept = equateSymbols(c, j, k);
+    if (watchMerge)
+        watchMerge(d, j, k, c, kept, kept == x ? y : x);
+    return 1;
+}
+
 // Makes the symbols of rows j and k one in each of the columns given, the
 // right side of dependency d; returns 1 when a cell changed.
 int mergeRightSides(int d, const std::vector<int> &right, int j, int k) {
     int changed = 0;
-    for (int c : right) {
-        const int x = t[cell(j, c)], y = t[cell(k, c)];
-        if (x != y) {
-            const int kept = equateSymbols(c, j, k);
-            if (watchMerge)
-                watchMerge(d, j, k, c, kept, kept == x ? y : x);
-            changed = 1;
-        }
-    }
+    for (int c : right)
+        changed |= mergeColumn(d, c, j, k);
     return changed;
 }
 
@@ -385,6 +446,10 @@ void prepareRules() {
     ruleOf.assign(fuggn, -1);
     std::map<std::pair<std::vector<int>, std::vector<int>>, int> known;
     for (int d = 0; d < fuggn; ++d) {
+        if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
+            ruleOf[d] = ruleOf[d - 1]; // a repeated line, the commonest twin
+            continue;
+        }
         std::vector<int> left = distinctColumns(fuggbal[d]);
         std::vector<int> right;
         for (int c : distinctColumns(fuggjobb[d]))
@@ -393,12 +458,12 @@ void prepareRules() {
         if (right.empty())
             continue;
         const int fresh = static_cast<int>(ruleLeft.size());
-        const auto found = known.emplace(std::make_pair(std::move(left), std::move(right)), fresh);
-        if (found.second) {
-            ruleLeft.push_back(found.first->first.first);
-            ruleRight.push_back(found.first->first.second);
+        const auto entry = known.emplace(std::make_pair(std::move(left), std::move(right)), fresh);
+        if (entry.second) {
+            ruleLeft.push_back(entry.first->first.first);
+            ruleRight.push_back(entry.first->first.second);
         }
-        ruleOf[d] = found.first->second;
+        ruleOf[d] = entry.first->second;
     }
     const std::size_t count = ruleLeft.size();
     swept.assign(count, 0);
@@ -422,6 +487,13 @@ std::uint64_t hashRow(const std::vector<int> &columns, int r) {
 bool sharesEvery(const std::vector<int> &columns, int r) {
     for (int c : columns)
         if (t[cell(r, c)] != cellA && (next[c].empty() || next[c][r] == r))
+            return false;
+    return true;
+}
+
+bool holdsAEvery(const std::vector<int> &columns, int r) {
+    for (int c : columns)
+        if (!holdsA(r, c))
             return false;
     return true;
 }
@@ -476,6 +548,14 @@ void growGroups(int u) {
     }
 }
 
+// Joins waiting row y to its group in rule u's table, as dependency d.
+int joinGroup(int u, int d, int y) {
+    if ((groupCount[u] + 1) * 2 > groups[u].size())
+        growGroups(u);
+    const int x = findGroup(u, y);
+    return x != -1 ? mergeRightSides(d, ruleRight[u], y, x) : 0;
+}
+
 void addWaiting(int r) {
     if (rowMark[r] != markNow) {
         rowMark[r] = markNow;
@@ -483,48 +563,109 @@ void addWaiting(int r) {
     }
 }
 
-// Rows that may agree with another row on the left side of rule u, for its
-// first sweep. With an empty left side that is every row. Otherwise such a
-// row shares its symbol in every left-side column, so the rows that share
-// theirs in one column will do: those with "a" there, and those relabelled
-// or no longer alone there, all logged so far. The column with the fewest
-// is taken.
-void collectFirstSweep(int u) {
-    const std::vector<int> &left = ruleLeft[u];
-    if (left.empty()) {
-        for (int r = 0; r < dekn; ++r)
-            addWaiting(r);
-        return;
-    }
-    int best = left[0];
-    for (int c : left)
-        if (aCount[c] + changes[c].size() < aCount[best] + changes[best].size())
-            best = c;
-    if (aRow[best] != -1) {
-        int r = aRow[best];
-        do {
-            addWaiting(r);
-            r = next[best].empty() ? aRow[best] : next[best][r];
-        } while (r != aRow[best]);
-    }
-    for (int r : changes[best])
-        addWaiting(r);
+// The word i of the rows that hold "a" in every column given (every row,
+// with none given), and, with `without` other than -1, not in that column.
+std::uint64_t aWord(const std::vector<int> &columns, std::size_t i, int without) {
+    std::uint64_t bits = ~std::uint64_t{0};
+    for (int c : columns)
+        bits &= aBits[c * words + i];
+    if (without != -1)
+        bits &= ~aBits[without * words + i];
+    if (i + 1 == words && dekn % 64 != 0)
+        bits &= ~(~std::uint64_t{0} << (dekn % 64));
+    return bits;
 }
 
-// Collects in waiting, each once and marked, the rows rule u has to look
-// at: on its first sweep the candidates above; later, the rows relabelled
-// in one of its left-side columns since it last looked.
-void collectWaiting(int u) {
+void addBits(std::uint64_t bits, std::size_t i) {
+    for (; bits != 0; bits &= bits - 1)
+        found.push_back(static_cast<int>(i * 64) + countTrailingZeros(bits));
+}
+
+// Fills found with the rows that hold "a" in every column of left but not
+// in column c, looking only at the words that hold a row without "a" in c.
+void findRowsToPromote(const std::vector<int> &left, int c) {
+    found.clear();
+    for (std::size_t g = 0; g < gapWords; ++g) {
+        for (std::uint64_t gap = gaps[c * gapWords + g]; gap != 0; gap &= gap - 1) {
+            const std::size_t i = g * 64 + countTrailingZeros(gap);
+            addBits(aWord(left, i, c), i);
+        }
+    }
+}
+
+// A row that holds "a" in every column of left and in column c (c may be
+// -1), or -1.
+int findAllA(const std::vector<int> &left, int c) {
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t bits = aWord(left, i, -1);
+        if (c != -1)
+            bits &= aBits[c * words + i];
+        if (bits != 0)
+            return static_cast<int>(i * 64) + countTrailingZeros(bits);
+    }
+    return -1;
+}
+
+// The group of rows that hold "a" in every left-side column of rule u: in
+// each right-side column, its rows take "a" where one of them holds it, and
+// one symbol anyway.
+int sweepAllAGroup(int u, int d) {
+    const std::vector<int> &left = ruleLeft[u];
+    int changed = 0;
+    for (int c : ruleRight[u]) {
+        if (symbols[c] == 1)
+            continue;
+        findRowsToPromote(left, c);
+        if (found.empty())
+            continue;
+        const int holder = findAllA(left, c);
+        const int target = holder != -1 ? holder : found[0];
+        for (int r : found)
+            changed |= mergeColumn(d, c, r, target);
+    }
+    return changed;
+}
+
+// Rule u's sweep over all rows, as dependency d, with a table of groups
+// built anew: the rows that hold "a" in every left-side column first, then
+// every row that shares a "b" in a left-side column and may so agree with
+// another row.
+int sweepAllRows(int u, int d) {
+    const std::vector<int> &left = ruleLeft[u];
+    swept[u] = 1;
+    readUpTo[u].clear();
+    for (int c : left)
+        readUpTo[u].push_back(changesBefore[c] + changes[c].size());
+    groups[u].assign(16, -1);
+    groupCount[u] = 0;
+    int changed = sweepAllAGroup(u, d);
+    waiting.clear();
+    ++markNow;
+    const int holder = findAllA(left, -1);
+    if (holder != -1)
+        findGroup(u, holder);
+    for (int c : left)
+        for (int r : bChanges[c])
+            if (t[cell(r, c)] != cellA)
+                addWaiting(r);
+    for (int y : waiting) {
+        if (sharesEvery(left, y) && !holdsAEvery(left, y))
+            changed |= joinGroup(u, d, y);
+        rowMark[y] = 0;
+    }
+    return changed;
+}
+
+// Collects in waiting, each once and marked, the rows relabelled in one of
+// rule u's left-side columns since it last looked. False when a log it
+// needs was dropped.
+bool collectWaiting(int u) {
     waiting.clear();
     ++markNow;
     const std::vector<int> &left = ruleLeft[u];
-    if (!swept[u]) {
-        swept[u] = 1;
-        collectFirstSweep(u);
-        for (int c : left)
-            readUpTo[u].push_back(changesBefore[c] + changes[c].size());
-        return;
-    }
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (readUpTo[u][i] < changesBefore[left[i]])
+            return false;
     for (std::size_t i = 0; i < left.size(); ++i) {
         const std::vector<int> &log = changes[left[i]];
         const std::size_t before = changesBefore[left[i]];
@@ -532,6 +673,7 @@ void collectWaiting(int u) {
             addWaiting(log[at]);
         readUpTo[u][i] = before + log.size();
     }
+    return true;
 }
 
 // Whether every row holds the same symbol in each of the columns given.
@@ -552,16 +694,12 @@ int sweepRule(int u, int d) {
         swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
-    collectWaiting(u);
+    if (!swept[u] || !collectWaiting(u))
+        return sweepAllRows(u, d);
     int changed = 0;
     for (int y : waiting) {
-        if (sharesEvery(ruleLeft[u], y)) {
-            if ((groupCount[u] + 1) * 2 > groups[u].size())
-                growGroups(u);
-            const int x = findGroup(u, y);
-            if (x != -1 && mergeRightSides(d, ruleRight[u], y, x))
-                changed = 1;
-        }
+        if (sharesEvery(ruleLeft[u], y))
+            changed |= joinGroup(u, d, y);
         rowMark[y] = 0;
     }
     return changed;
@@ -571,9 +709,10 @@ int sweepRule(int u, int d) {
 // pass began; those entries go.
 void forgetChanges(const std::vector<std::size_t> &passStart) {
     for (int c = 0; c < mezon; ++c) {
+        if (passStart[c] <= changesBefore[c])
+            continue;
         std::vector<int> &log = changes[c];
-        const std::size_t seen = passStart[c] - changesBefore[c];
-        log.erase(log.begin(), log.begin() + seen);
+        log.erase(log.begin(), log.begin() + (passStart[c] - changesBefore[c]));
         changesBefore[c] = passStart[c];
     }
 }
@@ -598,8 +737,7 @@ int doMainLoop() {
             passStart[c] = changesBefore[c] + changes[c].size();
         int changed = 0;
         for (int d : working)
-            if (sweepRule(ruleOf[d], d))
-                changed = 1;
+            changed |= sweepRule(ruleOf[d], d);
         forgetChanges(passStart);
         const int complete = checkRowA();
         if (complete != -1)
