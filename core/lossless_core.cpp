@@ -25,7 +25,7 @@ int runChase() {
     return doMainLoop();
 }
 
-int symbolAt(int r, int c) { return t[cell(r, c)]; }
+int symbolAt(int r, int c) { return symbol(r, c); }
 
 std::vector<std::vector<int>> tableSymbols() {
     std::vector<std::vector<int>> rows(dekn);

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <new>
+#include <numeric>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -37,19 +38,21 @@ int fuggn = -1;                         // number of dependencies once read
 // ---------------------------------------------------------------------------
 // Tableau. A cell holds a symbol: cellA is "a"; every other value is a "b"
 // symbol. Two cells agree when they hold the same symbol. Symbols belong to
-// their column, so a column can be rewritten on its own. The cells are kept
-// column by column: t[cell(r, c)].
+// their column, so a column can be rewritten on its own. A column is written
+// out only when the chase first changes it: until then a cell holds "a" or
+// the "b" symbol it started with, which the bits of "a" cells below tell.
 
 constexpr int cellA = 0;
-std::vector<int> t;    // t[cell(r, c)]: the symbol in row r, column c
-std::vector<int> rowa; // rowa[r]: number of "a" cells in row r
-int mezon = 0;         // number of columns
+std::vector<std::vector<int>> t; // t[c][r]: the symbol in row r, column c, once written out
+std::vector<int> rowa;           // rowa[r]: number of "a" cells in row r
+int mezon = 0;                   // number of columns
 
 // What makes the chase fast.
 //
 // The rows that hold one "b" symbol in a column form a ring: next[c][r] is
-// the next row with r's symbol in column c. A column gets its rings at its
-// first merge; until then every "b" symbol there is held by one row only.
+// the next row with r's symbol in column c. A column gets its rings when it
+// first merges two "b" symbols; until then each of its "b" symbols is held
+// by one row only.
 // Which rows hold "a" is also kept as bits, so that the rows holding "a" in
 // several columns are found a word at a time. The rows relabelled in a
 // column are logged, so that a dependency looks only at rows whose left side
@@ -238,8 +241,6 @@ ReadResult processInput(std::string name) {
 // hash table of the groups. The chase thus ends in the state, pass by pass,
 // that visiting every pair would give, without visiting them.
 
-std::size_t cell(int r, int c) { return static_cast<std::size_t>(c) * dekn + r; }
-
 std::size_t word(int c, int r) { return static_cast<std::size_t>(c) * words + r / 64; }
 
 std::uint64_t bit(int r) { return std::uint64_t{1} << (r % 64); }
@@ -256,6 +257,21 @@ int countTrailingZeros(std::uint64_t bits) {
 }
 
 bool holdsA(int r, int c) { return (aBits[word(c, r)] & bit(r)) != 0; }
+
+// The symbol in row r, column c: "a", or row r's own "b" symbol, r + 1, in
+// a column not written out yet.
+int symbol(int r, int c) {
+    if (!t[c].empty())
+        return t[c][r];
+    return holdsA(r, c) ? cellA : r + 1;
+}
+
+void writeOut(int c) {
+    std::vector<int> column(dekn);
+    for (int r = 0; r < dekn; ++r)
+        column[r] = holdsA(r, c) ? cellA : r + 1;
+    t[c] = std::move(column);
+}
 
 void noteComplete(int r) {
     if (rowa[r] >= mezon && r < completeRow)
@@ -277,9 +293,7 @@ void markA(int r, int c) {
 // Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
 // starts as a symbol of its own: row r's is r + 1, in every column.
 void constructTable() {
-    if (mezon != 0 && static_cast<std::size_t>(dekn) > t.max_size() / mezon)
-        throw std::length_error("tableau too large");
-    t.resize(cell(0, mezon));
+    t.assign(mezon, std::vector<int>());
     next.assign(mezon, std::vector<int>());
     aCount.assign(mezon, 0);
     symbols.assign(mezon, dekn);
@@ -293,8 +307,6 @@ void constructTable() {
     bChangesKept.assign(mezon, 0);
     completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
-        for (int r = 0; r < dekn; ++r)
-            t[cell(r, c)] = r + 1;
         // The bits past the last row count as "a", so that a full word is
         // all ones.
         if (dekn % 64 != 0)
@@ -304,8 +316,7 @@ void constructTable() {
     }
     for (int r = 0; r < dekn; ++r) {
         for (int c : dek[r]) {
-            if (t[cell(r, c)] != cellA) {
-                t[cell(r, c)] = cellA;
+            if (!holdsA(r, c)) {
                 markA(r, c);
                 --symbols[c];
             }
@@ -357,7 +368,7 @@ void logSharing(int r, int c) {
         return;
     std::sort(log.begin(), log.end());
     log.erase(std::unique(log.begin(), log.end()), log.end());
-    log.erase(std::remove_if(log.begin(), log.end(), [c](int x) { return t[cell(x, c)] == cellA; }),
+    log.erase(std::remove_if(log.begin(), log.end(), [c](int x) { return symbol(x, c) == cellA; }),
               log.end());
     bChangesKept[c] = log.size();
 }
@@ -368,38 +379,46 @@ void logSharing(int r, int c) {
 // times. Every row relabelled is logged, and so is a row that held its
 // symbol alone until now: from now on it may agree with another row.
 int equateSymbols(int c, int j, int k) {
-    if (next[c].empty()) {
-        next[c].resize(dekn);
-        for (int r = 0; r < dekn; ++r)
-            next[c][r] = r;
-    }
-    std::vector<int> &ring = next[c];
+    if (t[c].empty())
+        writeOut(c);
     int from = k, to = j;
-    if (t[cell(j, c)] != cellA && (t[cell(k, c)] == cellA || smallerRing(ring, j, k)))
-        std::swap(from, to);
-    const int kept = t[cell(to, c)];
-    if (kept != cellA && ring[to] == to) {
-        logChange(to, c);
-        logSharing(to, c);
+    if (symbol(j, c) == cellA || symbol(k, c) == cellA) {
+        if (symbol(k, c) == cellA)
+            std::swap(from, to);
+    } else {
+        // Two "b" symbols: from now on the column has rings.
+        if (next[c].empty()) {
+            next[c].resize(dekn);
+            std::iota(next[c].begin(), next[c].end(), 0);
+        }
+        if (smallerRing(next[c], j, k))
+            std::swap(from, to);
+        if (next[c][to] == to) {
+            logChange(to, c);
+            logSharing(to, c);
+        }
     }
+    const int kept = symbol(to, c);
     int r = from;
     do {
-        t[cell(r, c)] = kept;
+        t[c][r] = kept;
         logChange(r, c);
         if (kept == cellA)
             markA(r, c);
         else
             logSharing(r, c);
-        r = ring[r];
+        r = next[c].empty() ? from : next[c][r];
     } while (r != from);
-    std::swap(ring[from], ring[to]); // one ring of the two
+    // One ring of the two. The rings of rows with "a" are never walked.
+    if (kept != cellA)
+        std::swap(next[c][from], next[c][to]);
     --symbols[c];
     return kept;
 }
 
 bool rowsAgree(const std::vector<int> &columns, int j, int k) {
     for (int c : columns)
-        if (t[cell(j, c)] != t[cell(k, c)])
+        if (symbol(j, c) != symbol(k, c))
             return false;
     return true;
 }
@@ -407,7 +426,7 @@ bool rowsAgree(const std::vector<int> &columns, int j, int k) {
 // Makes the symbols of rows j and k in column c one, as dependency d does;
 // returns 1 when a cell changed.
 int mergeColumn(int d, int c, int j, int k) {
-    const int x = t[cell(j, c)], y = t[cell(k, c)];
+    const int x = symbol(j, c), y = symbol(k, c);
     if (x == y)
         return 0;
     const int kept = equateSymbols(c, j, k);
@@ -475,7 +494,7 @@ void prepareRules() {
 std::uint64_t hashRow(const std::vector<int> &columns, int r) {
     std::uint64_t h = 0x9E3779B97F4A7C15u;
     for (int c : columns) {
-        h ^= static_cast<std::uint32_t>(t[cell(r, c)]);
+        h ^= static_cast<std::uint32_t>(symbol(r, c));
         h *= 0xFF51AFD7ED558CCDu;
         h ^= h >> 32;
     }
@@ -486,7 +505,7 @@ std::uint64_t hashRow(const std::vector<int> &columns, int r) {
 // columns given: only then can it agree with another row on them.
 bool sharesEvery(const std::vector<int> &columns, int r) {
     for (int c : columns)
-        if (t[cell(r, c)] != cellA && (next[c].empty() || next[c][r] == r))
+        if (symbol(r, c) != cellA && (next[c].empty() || next[c][r] == r))
             return false;
     return true;
 }
@@ -646,7 +665,7 @@ int sweepAllRows(int u, int d) {
         findGroup(u, holder);
     for (int c : left)
         for (int r : bChanges[c])
-            if (t[cell(r, c)] != cellA)
+            if (symbol(r, c) != cellA)
                 addWaiting(r);
     for (int y : waiting) {
         if (sharesEvery(left, y) && !holdsAEvery(left, y))
@@ -777,7 +796,7 @@ void debugPrintTable() {
     std::cout << "debug: table" << std::endl;
     for (int r = 0; r < dekn; ++r) {
         for (int c = 0; c < mezon; ++c)
-            std::cout << (t[cell(r, c)] == cellA ? 'a' : 'b');
+            std::cout << (symbol(r, c) == cellA ? 'a' : 'b');
         std::cout << std::endl;
     }
 }

@@ -282,15 +282,10 @@ TEST(Input, PipeIsReadOnce) {
 // one line, status 1, and an earlier report left as it was.
 TEST(Input, TooLargeForMemoryIsReported) {
     TempDir dir;
-    // A tableau of a million rows and 251 columns: at least 250 MB of cells
-    // against a limit of 128 MiB.
+    // Four million components: their lists alone take well over 128 MiB.
     std::string problem;
-    for (int r = 0; r < 1000000; ++r)
+    for (int r = 0; r < 4000000; ++r)
         problem += "A\n";
-    for (int b = 1; b < 256; ++b)
-        if (b != '\n' && b != '\r' && b != ',' && b != ' ' && b != '-')
-            problem += static_cast<char>(b);
-    problem += "\n\n";
     writeFile(dir / "problem.txt", problem);
     writeFile(dir / "report.txt", oldReportBytes);
     const RunResult run =
