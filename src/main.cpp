@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <new>
 #include <numeric>
 #include <ostream>
@@ -21,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -38,26 +38,32 @@ int fuggn = -1;                         // number of dependencies once read
 // ---------------------------------------------------------------------------
 // Tableau. A cell holds a symbol: cellA is "a"; every other value is a "b"
 // symbol. Two cells agree when they hold the same symbol. Symbols belong to
-// their column, so a column can be rewritten on its own. A column is written
-// out only when the chase first changes it: until then a cell holds "a" or
-// the "b" symbol it started with, which the bits of "a" cells below tell.
+// their column, so a column can be rewritten on its own. Which cells hold
+// "a" is kept as bits (below); a "b" cell holds the symbol it started with
+// until two "b" symbols of its column are merged. Such "b" cells are few as
+// a rule: a column keeps them apart, and is written out in full only when
+// they become many.
 
 constexpr int cellA = 0;
-std::vector<std::vector<int>> t; // t[c][r]: the symbol in row r, column c, once written out
+std::vector<std::vector<int>> t; // t[c][r]: the "b" symbol in row r, column c, once written out
 std::vector<int> rowa;           // rowa[r]: number of "a" cells in row r
 int mezon = 0;                   // number of columns
 
 // What makes the chase fast.
 //
 // The rows that hold one "b" symbol in a column form a ring: next[c][r] is
-// the next row with r's symbol in column c. A column gets its rings when it
-// first merges two "b" symbols; until then each of its "b" symbols is held
-// by one row only.
+// the next row with r's symbol in column c, once the column is written out.
+// Until then the rows whose "b" symbol is shared are kept apart, in merged,
+// with their symbol and the next row of their ring; every other "b" symbol
+// is held by one row only.
 // Which rows hold "a" is also kept as bits, so that the rows holding "a" in
 // several columns are found a word at a time. The rows relabelled in a
 // column are logged, so that a dependency looks only at rows whose left side
 // changed since its last sweep.
-std::vector<std::vector<int>> next;     // next[c]: the rings of column c, or empty
+std::vector<std::vector<int>> next; // next[c]: the rings of column c, or empty
+std::unordered_map<std::uint64_t, std::pair<int, int>> merged; // {c, r}: symbol, next row
+std::vector<int> mergedCount;           // mergedCount[c]: rows of column c in merged
+std::vector<std::uint64_t> mergedBits;  // bit r of mergedBits[word(c, r)]: {c, r} in merged
 std::vector<int> aCount;                // aCount[c]: rows with "a" in column c
 std::vector<int> symbols;               // symbols[c]: distinct symbols in column c
 std::size_t words = 0;                  // words of bits per column
@@ -83,6 +89,7 @@ std::vector<std::vector<std::size_t>>
     readUpTo;                         // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
 std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for a free slot
 std::vector<int> found;               // rows found by a word-wise search
+std::vector<int> relabelled;          // the rows of a ring being relabelled
 std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
 std::vector<std::size_t> rowMark;     // rows waiting in the sweep under way
 std::size_t markNow = 0;              // the mark of the sweep under way
@@ -258,19 +265,66 @@ int countTrailingZeros(std::uint64_t bits) {
 
 bool holdsA(int r, int c) { return (aBits[word(c, r)] & bit(r)) != 0; }
 
-// The symbol in row r, column c: "a", or row r's own "b" symbol, r + 1, in
-// a column not written out yet.
-int symbol(int r, int c) {
-    if (!t[c].empty())
-        return t[c][r];
-    return holdsA(r, c) ? cellA : r + 1;
+std::uint64_t mergedKey(int r, int c) {
+    return static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint32_t>(r);
 }
 
+// The symbol in row r, column c.
+int symbol(int r, int c) {
+    if (holdsA(r, c))
+        return cellA;
+    if (!t[c].empty())
+        return t[c][r];
+    if (mergedBits[word(c, r)] & bit(r))
+        return merged.find(mergedKey(r, c))->second.first;
+    return r + 1;
+}
+
+// The next row in the ring of row r's "b" symbol in column c.
+int ringNext(int r, int c) {
+    if (!next[c].empty())
+        return next[c][r];
+    if (mergedBits[word(c, r)] & bit(r))
+        return merged.find(mergedKey(r, c))->second.second;
+    return r;
+}
+
+void forgetMerged(int r, int c) {
+    if (mergedBits[word(c, r)] & bit(r)) {
+        merged.erase(mergedKey(r, c));
+        mergedBits[word(c, r)] &= ~bit(r);
+        --mergedCount[c];
+    }
+}
+
+// Writes column c out: its "b" symbols and rings as arrays.
 void writeOut(int c) {
-    std::vector<int> column(dekn);
-    for (int r = 0; r < dekn; ++r)
-        column[r] = holdsA(r, c) ? cellA : r + 1;
-    t[c] = std::move(column);
+    std::vector<int> held, ring;
+    held.reserve(dekn);
+    ring.reserve(dekn);
+    for (int r = 0; r < dekn; ++r) {
+        held.push_back(symbol(r, c));
+        ring.push_back(ringNext(r, c));
+    }
+    t[c] = std::move(held);
+    next[c] = std::move(ring);
+    for (int r : bChanges[c])
+        forgetMerged(r, c);
+}
+
+// Gives row r, which holds "b" in column c, the symbol s and the next row n
+// in its ring.
+void setShared(int r, int c, int s, int n) {
+    if (!t[c].empty()) {
+        t[c][r] = s;
+        next[c][r] = n;
+        return;
+    }
+    merged[mergedKey(r, c)] = {s, n};
+    if (!(mergedBits[word(c, r)] & bit(r))) {
+        mergedBits[word(c, r)] |= bit(r);
+        ++mergedCount[c];
+    }
 }
 
 void noteComplete(int r) {
@@ -294,12 +348,15 @@ void markA(int r, int c) {
 // starts as a symbol of its own: row r's is r + 1, in every column.
 void constructTable() {
     t.assign(mezon, std::vector<int>());
+    merged.clear();
+    mergedCount.assign(mezon, 0);
     next.assign(mezon, std::vector<int>());
     aCount.assign(mezon, 0);
     symbols.assign(mezon, dekn);
     words = (static_cast<std::size_t>(dekn) + 63) / 64;
     gapWords = (words + 63) / 64;
     aBits.assign(words * mezon, 0);
+    mergedBits.assign(words * mezon, 0);
     gaps.assign(gapWords * mezon, 0);
     changes.assign(mezon, std::vector<int>());
     changesBefore.assign(mezon, 0);
@@ -338,11 +395,11 @@ void buildTable() {
 
 // Whether the ring of row j in column c ends before that of row k. Both are
 // walked side by side, so the cost is twice the smaller ring.
-bool smallerRing(const std::vector<int> &ring, int j, int k) {
-    int p = ring[j], q = ring[k];
+bool smallerRing(int c, int j, int k) {
+    int p = ringNext(j, c), q = ringNext(k, c);
     while (p != j && q != k) {
-        p = ring[p];
-        q = ring[q];
+        p = ringNext(p, c);
+        q = ringNext(q, c);
     }
     return p == j;
 }
@@ -379,39 +436,52 @@ void logSharing(int r, int c) {
 // times. Every row relabelled is logged, and so is a row that held its
 // symbol alone until now: from now on it may agree with another row.
 int equateSymbols(int c, int j, int k) {
-    if (t[c].empty())
-        writeOut(c);
     int from = k, to = j;
-    if (symbol(j, c) == cellA || symbol(k, c) == cellA) {
+    const bool toA = symbol(j, c) == cellA || symbol(k, c) == cellA;
+    if (toA) {
         if (symbol(k, c) == cellA)
             std::swap(from, to);
     } else {
-        // Two "b" symbols: from now on the column has rings.
-        if (next[c].empty()) {
-            next[c].resize(dekn);
-            std::iota(next[c].begin(), next[c].end(), 0);
-        }
-        if (smallerRing(next[c], j, k))
+        if (smallerRing(c, j, k))
             std::swap(from, to);
-        if (next[c][to] == to) {
+        if (ringNext(to, c) == to) {
             logChange(to, c);
             logSharing(to, c);
         }
     }
     const int kept = symbol(to, c);
+    // The rows of the ring given way, before any is relabelled.
+    std::vector<int> &ring = relabelled;
+    ring.clear();
     int r = from;
     do {
-        t[c][r] = kept;
-        logChange(r, c);
-        if (kept == cellA)
-            markA(r, c);
-        else
-            logSharing(r, c);
-        r = next[c].empty() ? from : next[c][r];
+        ring.push_back(r);
+        r = ringNext(r, c);
     } while (r != from);
-    // One ring of the two. The rings of rows with "a" are never walked.
-    if (kept != cellA)
-        std::swap(next[c][from], next[c][to]);
+    if (toA) {
+        for (int x : ring) {
+            if (!t[c].empty())
+                t[c][x] = kept;
+            else
+                forgetMerged(x, c);
+            markA(x, c);
+            logChange(x, c);
+        }
+    } else {
+        // One ring of the two: "to" is followed by the rows given way, then
+        // by its old next row.
+        const int after = ringNext(to, c);
+        setShared(to, c, kept, ring[0]);
+        for (std::size_t i = 0; i < ring.size(); ++i) {
+            const int x = ring[i];
+            setShared(x, c, kept, i + 1 < ring.size() ? ring[i + 1] : after);
+            logChange(x, c);
+            logSharing(x, c);
+        }
+        if (t[c].empty() &&
+            static_cast<std::size_t>(mergedCount[c]) > static_cast<std::size_t>(dekn) / 16 + 4)
+            writeOut(c);
+    }
     --symbols[c];
     return kept;
 }
@@ -463,7 +533,7 @@ void prepareRules() {
     ruleLeft.clear();
     ruleRight.clear();
     ruleOf.assign(fuggn, -1);
-    std::map<std::pair<std::vector<int>, std::vector<int>>, int> known;
+    std::unordered_map<std::string, int> known; // a rule's columns, written as bytes
     for (int d = 0; d < fuggn; ++d) {
         if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
             ruleOf[d] = ruleOf[d - 1]; // a repeated line, the commonest twin
@@ -476,11 +546,17 @@ void prepareRules() {
                 right.push_back(c);
         if (right.empty())
             continue;
-        const int fresh = static_cast<int>(ruleLeft.size());
-        const auto entry = known.emplace(std::make_pair(std::move(left), std::move(right)), fresh);
+        // Columns are below 256: a byte each, the left side's length first.
+        std::string key(2, static_cast<char>(left.size() >> 8));
+        key[1] = static_cast<char>(left.size() & 0xFF);
+        for (int c : left)
+            key += static_cast<char>(c);
+        for (int c : right)
+            key += static_cast<char>(c);
+        const auto entry = known.emplace(std::move(key), static_cast<int>(ruleLeft.size()));
         if (entry.second) {
-            ruleLeft.push_back(entry.first->first.first);
-            ruleRight.push_back(entry.first->first.second);
+            ruleLeft.push_back(std::move(left));
+            ruleRight.push_back(std::move(right));
         }
         ruleOf[d] = entry.first->second;
     }
@@ -505,7 +581,7 @@ std::uint64_t hashRow(const std::vector<int> &columns, int r) {
 // columns given: only then can it agree with another row on them.
 bool sharesEvery(const std::vector<int> &columns, int r) {
     for (int c : columns)
-        if (symbol(r, c) != cellA && (next[c].empty() || next[c][r] == r))
+        if (symbol(r, c) != cellA && ringNext(r, c) == r)
             return false;
     return true;
 }
