@@ -127,12 +127,16 @@ bool takeLine(const std::string &text, std::size_t &at, std::string_view &line) 
     return true;
 }
 
+// The column of each byte, as a hint: it holds only while tfrom agrees.
+int columnOf[256];
+
 int addToTranslate(char c) {
-    auto found = std::find(tfrom.begin(), tfrom.end(), c);
-    if (found != tfrom.end())
-        return static_cast<int>(found - tfrom.begin());
+    int &column = columnOf[static_cast<unsigned char>(c)];
+    if (column >= 0 && static_cast<std::size_t>(column) < tfrom.size() && tfrom[column] == c)
+        return column;
     tfrom.push_back(c);
-    return static_cast<int>(tfrom.size()) - 1;
+    column = static_cast<int>(tfrom.size()) - 1;
+    return column;
 }
 
 // Component lines up to the first empty line. "," and " " separate.
@@ -140,7 +144,7 @@ void readComponents(const std::string &text, std::size_t &at) {
     std::string_view line;
     for (;;) {
         ++dekn;
-        dek.resize(dekn + 1);
+        dek.emplace_back();
         const bool more = takeLine(text, at, line);
         if (line.empty())
             break; // the separator, or nothing left to read
@@ -174,8 +178,8 @@ void readDependencies(const std::string &text, std::size_t &at) {
     std::string_view line;
     for (;;) {
         ++fuggn;
-        fuggbal.resize(fuggn + 1);
-        fuggjobb.resize(fuggn + 1);
+        fuggbal.emplace_back();
+        fuggjobb.emplace_back();
         const bool more = takeLine(text, at, line);
         readDependency(line, fuggbal[fuggn], fuggjobb[fuggn]);
         if (!more)
@@ -195,7 +199,13 @@ bool startsWith(const std::string &text, std::string_view prefix) {
 // Fills the store from the bytes of a problem file.
 void readProblem(const std::string &text) {
     std::size_t at = startsWith(text, utf8Mark) ? utf8Mark.size() : 0;
+    const auto linesFrom = [&](std::size_t from) {
+        return static_cast<std::size_t>(std::count(text.begin() + from, text.end(), '\n')) + 1;
+    };
+    dek.reserve(dek.size() + linesFrom(at));
     readComponents(text, at);
+    fuggbal.reserve(fuggbal.size() + linesFrom(at));
+    fuggjobb.reserve(fuggjobb.size() + linesFrom(at));
     readDependencies(text, at);
 }
 
