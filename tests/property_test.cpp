@@ -166,17 +166,54 @@ bool sidesShareAColumn() {
     return false;
 }
 
+// Small versions of shapes that once made the chase slow, with a few random
+// dependencies after them: twin dependencies, empty left sides, empty
+// lines, a long left side, one wide component among many narrow ones.
+std::string hostileProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    auto lines = [](int count, const std::string &even, const std::string &odd) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += i % 2 ? odd : even;
+        return text;
+    };
+    const int rows = pick(1, 130), more = pick(1, 30);
+    std::string text;
+    switch (pick(0, 4)) {
+    case 0:
+        text = lines(rows, "A,B\n", "A,C\n") + "\n" + lines(more, "A->B\n", "A->B\n");
+        break;
+    case 1:
+        text = lines(rows, "A\n", "B\n") + "\n" + lines(more, "->C\n", "->C\n");
+        break;
+    case 2:
+        text = lines(rows, "A,B\n", "A,B\n") + "\n" + lines(more, "\n", "\n") + "B->C\n";
+        break;
+    case 3:
+        text = lines(rows, "A,B\n", "A,C\n") + "\n" + lines(more, "A", "A") + "->D\n";
+        break;
+    default:
+        text = lines(rows, "A\n", "A\n") + "ABCDEFGH\n\nA->B\nB->C\n";
+        break;
+    }
+    const std::string dependencies = randomProblem(random, {"ABCDEFGH", 1, 1, 4, 2});
+    return text + dependencies.substr(dependencies.find("\n\n") + 2);
+}
+
 TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
     std::mt19937 random(1215);
     // Many rows with few attributes each make sweeps that revisit only the
-    // rows whose left side changed.
+    // rows whose left side changed; over 64 rows, the rows holding "a" take
+    // more than one word of bits.
     const Shape shapes[] = {{"ABCDE", 5, 4, 6, 2},
                             {"ABCDEFG", 9, 5, 10, 3},
                             {"AB", 6, 2, 4, 2},
-                            {"ABCDEFGHIJ", 40, 3, 12, 2}};
+                            {"ABCDEFGHIJ", 40, 3, 12, 2},
+                            {"ABCDEFGH", 150, 4, 12, 2}};
     int shared = 0, lossless = 0, chased = 0;
-    for (int i = 0; i < 4000; ++i) {
-        const std::string problem = randomProblem(random, shapes[i % 4]);
+    for (int i = 0; i < 4800; ++i) {
+        const std::string problem =
+            i % 6 == 5 ? hostileProblem(random) : randomProblem(random, shapes[i % 6]);
         loadProblem(problem);
         const ReferenceOutcome expected =
             referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
