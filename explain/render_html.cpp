@@ -1,8 +1,8 @@
 #include "render.h"
+#include "sink.h"
 #include "wording.h"
 
 #include <set>
-#include <sstream>
 
 namespace explain {
 
@@ -39,17 +39,17 @@ std::string escaped(const std::string &text) {
 // A colour of its own for each "b" symbol, spread around the colour wheel;
 // "a" stays plain, so that rows filling with "a" stand out.
 std::string symbolStyles(const Explanation &e) {
-    std::ostringstream css;
+    Sink css;
     css << "td.s0{background:#fff;font-weight:bold}";
     for (std::size_t s = 1; s <= e.initial.size(); ++s)
         css << "td.s" << s << "{background:hsl(" << (s * 137) % 360 << ",70%,82%)}";
-    return css.str();
+    return std::move(css.text);
 }
 
 using Cells = std::set<std::pair<int, int>>;
 
-void writeTable(std::ostream &out, const Explanation &e, const Table &table,
-                const std::string &label, const Cells &changed = {}) {
+void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
+                const Cells &changed = {}) {
     out << "<table class=\"tableau\"><tr><th></th>";
     for (const std::string &attribute : e.columns)
         out << "<th>" << escaped(attributeName(attribute)) << "</th>";
@@ -67,7 +67,7 @@ void writeTable(std::ostream &out, const Explanation &e, const Table &table,
     out << "</table>\n";
 }
 
-void writeProblem(std::ostream &out, const Explanation &e) {
+void writeProblem(Sink &out, const Explanation &e) {
     out << "<h2>The problem as read</h2>\n<p>Attributes, in column order: ";
     for (std::size_t c = 0; c < e.columns.size(); ++c)
         out << (c ? " " : "") << "<code class=\"attribute\">"
@@ -94,13 +94,14 @@ void writeProblem(std::ostream &out, const Explanation &e) {
     out << "</table>\n";
 }
 
-void writeChase(std::ostream &out, const Explanation &e) {
+void writeChase(Sink &out, const Explanation &e) {
     out << "<h2>The chase</h2>\n<p>Each pass applies every dependency, in order, to the rows "
            "that agree on its left side.";
     const bool perStep = textbookSize(e);
     if (perStep)
         out << " After each step, the cells it changed are outlined.";
     out << "</p>\n";
+    const StepWords words(e);
     std::size_t next = 0;
     for (int pass = 1; pass <= e.passes; ++pass) {
         out << "<h3>Pass " << pass << "</h3>\n";
@@ -108,7 +109,7 @@ void writeChase(std::ostream &out, const Explanation &e) {
         out << "<ol start=\"" << next + 1 << "\" class=\"steps\">\n";
         for (; next < e.steps.size() && e.steps[next].pass == pass; ++next) {
             const Step &step = e.steps[next];
-            out << "<li>" << escaped(stepSentence(e, step, 8)) << "\n";
+            out << "<li>" << escaped(words.sentence(step, 8)) << "\n";
             if (perStep) {
                 Cells changed;
                 for (int r : step.rowsChanged)
@@ -123,7 +124,7 @@ void writeChase(std::ostream &out, const Explanation &e) {
     }
 }
 
-void writeCounterexample(std::ostream &out, const Explanation &e) {
+void writeCounterexample(Sink &out, const Explanation &e) {
     out << "<h2>Counterexample</h2>\n";
     if (e.components.empty()) {
         out << "<p>With no components there is nothing to join.</p>\n";
@@ -149,7 +150,9 @@ void writeCounterexample(std::ostream &out, const Explanation &e) {
 } // namespace
 
 std::string renderHtml(const Explanation &e) {
-    std::ostringstream out;
+    Sink out;
+    // Growing by doubling would copy tens of megabytes on large problems.
+    out.text.reserve(e.steps.size() * 220 + e.initial.size() * e.columns.size() * 50 + 65536);
     const std::string title = "lossless-explain: " + escaped(printableLine(e.name));
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title
         << "</title>\n<style>\n"
@@ -186,7 +189,7 @@ std::string renderHtml(const Explanation &e) {
     if (!e.lossless)
         writeCounterexample(out, e);
     out << "</body>\n</html>\n";
-    return out.str();
+    return std::move(out.text);
 }
 
 } // namespace explain

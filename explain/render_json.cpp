@@ -11,17 +11,9 @@ using nlohmann::json;
 
 // JSON text is UTF-8, and a problem file's bytes need not be: bytes are
 // written as the same printable ASCII the text output shows, and each
-// attribute also as its byte value.
-json tableJson(const Table &table) {
-    json rows = json::array();
-    for (const std::vector<int> &row : table) {
-        json cells = json::array();
-        for (int s : row)
-            cells.push_back(symbolName(s));
-        rows.push_back(std::move(cells));
-    }
-    return rows;
-}
+// attribute also as its byte value. Symbols are numbers, 0 for "a" and k
+// for b<k>: a large tableau is written several times faster than as names.
+json tableJson(const Table &table) { return table; }
 
 json lineJson(int line) { return line == 0 ? json(nullptr) : json(line); }
 
@@ -48,54 +40,94 @@ json counterexampleJson(const Explanation &e) {
     return {{"instance", tableJson(e.counterexample.instance)},
             {"projections", std::move(projections)},
             {"uncovered", uncovered},
-            {"tuple", uncovered.empty()
-                          ? tableJson({std::vector<int>(e.columns.size(), symbolA)})[0]
-                          : json(nullptr)}};
+            {"tuple", uncovered.empty() ? json(std::vector<int>(e.columns.size(), symbolA))
+                                        : json(nullptr)}};
+}
+
+// The steps hold only numbers. Hundreds of thousands of them as JSON
+// values would cost many times the chase itself, so they are written here.
+void writeSteps(std::string &out, const std::vector<Step> &steps) {
+    auto number = [&out](long n) { out += std::to_string(n); };
+    out += '[';
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        out += i ? ",{\"pass\":" : "{\"pass\":";
+        number(step.pass);
+        out += ",\"dependency\":";
+        number(step.dependency);
+        out += ",\"rows\":[";
+        number(step.rowJ);
+        out += ',';
+        number(step.rowK);
+        out += "],\"column\":";
+        number(step.column);
+        out += ",\"kept\":";
+        number(step.kept);
+        out += ",\"dropped\":";
+        number(step.dropped);
+        out += ",\"changed_rows\":[";
+        for (std::size_t r = 0; r < step.rowsChanged.size(); ++r) {
+            if (r)
+                out += ',';
+            number(step.rowsChanged[r]);
+        }
+        out += "]}";
+    }
+    out += ']';
 }
 
 } // namespace
 
 std::string renderJson(const Explanation &e) {
-    json doc;
-    doc["problem"] = printableLine(e.name);
-    doc["byte_order_mark"] = e.byteOrderMark;
-    doc["columns"] = json::array();
+    json columns = json::array();
     for (const std::string &attribute : e.columns)
-        doc["columns"].push_back({{"name", attributeName(attribute)},
-                                  {"byte", static_cast<unsigned char>(attribute[0])}});
-    doc["components"] = json::array();
+        columns.push_back({{"name", attributeName(attribute)},
+                           {"byte", static_cast<unsigned char>(attribute[0])}});
+    json components = json::array();
     for (const Component &comp : e.components)
-        doc["components"].push_back(
+        components.push_back(
             {{"line", comp.line}, {"text", printableLine(comp.text)}, {"columns", comp.columns}});
-    doc["dependencies"] = json::array();
+    json dependencies = json::array();
     for (const Dependency &dep : e.dependencies)
-        doc["dependencies"].push_back({{"line", lineJson(dep.line)},
-                                       {"text", printableLine(dep.text)},
-                                       {"left", dep.left},
-                                       {"right", dep.right}});
-    doc["hints"] = json::array();
+        dependencies.push_back({{"line", lineJson(dep.line)},
+                                {"text", printableLine(dep.text)},
+                                {"left", dep.left},
+                                {"right", dep.right}});
+    json hints = json::array();
     for (const Hint &hint : e.hints)
-        doc["hints"].push_back(
-            {{"kind", hint.kind}, {"line", lineJson(hint.line)}, {"text", hint.text}});
-    doc["initial"] = tableJson(e.initial);
-    doc["steps"] = json::array();
-    for (const Step &step : e.steps)
-        doc["steps"].push_back({{"pass", step.pass},
-                                {"dependency", step.dependency},
-                                {"rows", {step.rowJ, step.rowK}},
-                                {"column", step.column},
-                                {"kept", symbolName(step.kept)},
-                                {"dropped", symbolName(step.dropped)},
-                                {"changed_rows", step.rowsChanged}});
-    doc["passes"] = e.passes;
-    doc["final"] = tableJson(e.final);
-    doc["complete_row"] = e.lossless ? json(e.completeRow) : json(nullptr);
-    doc["stop"] = stopReason(e);
-    doc["verdict"] = verdictWords(e);
-    doc["report_verdict"] = verdictInUtf8(e.verdictWord);
-    doc["reason"] = verdictReason(e);
-    doc["counterexample"] = counterexampleJson(e);
-    return doc.dump() + "\n";
+        hints.push_back({{"kind", hint.kind}, {"line", lineJson(hint.line)}, {"text", hint.text}});
+
+    // One object, its members in this order, each value but the steps
+    // written by the library.
+    const std::pair<const char *, json> members[] = {
+        {"problem", printableLine(e.name)},
+        {"byte_order_mark", e.byteOrderMark},
+        {"columns", std::move(columns)},
+        {"components", std::move(components)},
+        {"dependencies", std::move(dependencies)},
+        {"hints", std::move(hints)},
+        {"initial", tableJson(e.initial)},
+        {"steps", nullptr},
+        {"passes", e.passes},
+        {"final", tableJson(e.final)},
+        {"complete_row", e.lossless ? json(e.completeRow) : json(nullptr)},
+        {"stop", stopReason(e)},
+        {"verdict", verdictWords(e)},
+        {"report_verdict", verdictInUtf8(e.verdictWord)},
+        {"reason", verdictReason(e)},
+        {"counterexample", counterexampleJson(e)},
+    };
+    std::string out = "{";
+    for (const auto &member : members) {
+        if (out.size() > 1)
+            out += ',';
+        out += json(member.first).dump() + ':';
+        if (std::string(member.first) == "steps")
+            writeSteps(out, e.steps);
+        else
+            out += member.second.dump();
+    }
+    return out += "}\n";
 }
 
 } // namespace explain

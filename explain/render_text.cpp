@@ -1,9 +1,9 @@
 #include "render.h"
+#include "sink.h"
 #include "wording.h"
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 
 namespace explain {
 
@@ -12,45 +12,43 @@ namespace {
 // At most this many rows are named in a step; the rest are counted.
 constexpr std::size_t rowsShown = 8;
 
-std::string padded(const std::string &s, std::size_t width) {
-    return s + std::string(width > s.size() ? width - s.size() : 0, ' ');
+void pad(std::string &line, std::size_t from, std::size_t width) {
+    if (line.size() < from + width)
+        line.append(from + width - line.size(), ' ');
 }
 
 // Writes prefix + text, broken at spaces so that lines stay within 79
 // columns where the words allow, continued lines indented by indent.
-void wrapped(std::ostream &out, const std::string &prefix, const std::string &text,
-             std::size_t indent) {
+void wrapped(Sink &out, const std::string &prefix, const std::string &text, std::size_t indent) {
     constexpr std::size_t width = 79;
-    std::string line = prefix;
-    std::size_t at = 0;
+    out << prefix;
+    std::size_t column = prefix.size(), at = 0;
     bool first = true;
     while (at < text.size()) {
         std::size_t end = text.find(' ', at);
         if (end == std::string::npos)
             end = text.size();
-        const std::string word = text.substr(at, end - at);
-        if (!first && line.size() + 1 + word.size() > width && line.size() > indent) {
-            out << line << '\n';
-            line = std::string(indent, ' ') + word;
-        } else
-            line += (first ? "" : " ") + word;
+        const std::size_t length = end - at;
+        if (!first && column + 1 + length > width && column > indent) {
+            out << '\n' << std::string(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            out << ' ';
+            ++column;
+        }
+        out.write(text.data() + at, length);
+        column += length;
         first = false;
         at = end + 1;
     }
-    out << line << '\n';
-}
-
-// Drops the padding after a table's last column.
-std::string trimmed(std::string line) {
-    line.erase(line.find_last_not_of(' ') + 1);
-    return line;
+    out << '\n';
 }
 
 // A tableau as aligned columns: a header of attribute names, then a row per
 // tableau row headed by its number (or by label + number). Cells in marked
 // get a "*".
-void writeTable(std::ostream &out, const Explanation &e, const Table &table,
-                const std::string &label, const std::set<std::pair<int, int>> &marked = {}) {
+void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
+                const std::set<std::pair<int, int>> &marked = {}) {
     const std::size_t columns = e.columns.size();
     std::vector<std::size_t> width(columns);
     for (std::size_t c = 0; c < columns; ++c) {
@@ -59,21 +57,44 @@ void writeTable(std::ostream &out, const Explanation &e, const Table &table,
             width[c] = std::max(width[c], symbolName(row[c]).size() + 1);
     }
     const std::size_t labelWidth = label.size() + std::to_string(table.size()).size();
-    std::string line = "    " + padded("", labelWidth);
-    for (std::size_t c = 0; c < columns; ++c)
-        line += "  " + padded(attributeName(e.columns[c]), width[c]);
-    out << trimmed(line) << '\n';
+    // One buffer for every line; the padding after the last column is dropped.
+    std::string line;
+    auto flush = [&] {
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    };
+    line.assign(4 + labelWidth, ' ');
+    for (std::size_t c = 0; c < columns; ++c) {
+        line += "  ";
+        const std::size_t from = line.size();
+        line += attributeName(e.columns[c]);
+        pad(line, from, width[c]);
+    }
+    flush();
     for (std::size_t r = 0; r < table.size(); ++r) {
-        line = "    " + padded(label + std::to_string(r + 1), labelWidth);
+        line.assign(4, ' ');
+        line += label;
+        line += std::to_string(r + 1);
+        pad(line, 4, labelWidth);
         for (std::size_t c = 0; c < columns; ++c) {
-            const bool mark = marked.count({static_cast<int>(r), static_cast<int>(c)}) != 0;
-            line += "  " + padded(symbolName(table[r][c]) + (mark ? "*" : ""), width[c]);
+            line += "  ";
+            const std::size_t from = line.size();
+            const int s = table[r][c];
+            if (s == symbolA)
+                line += 'a';
+            else {
+                line += 'b';
+                line += std::to_string(s);
+            }
+            if (!marked.empty() && marked.count({static_cast<int>(r), static_cast<int>(c)}))
+                line += '*';
+            pad(line, from, width[c]);
         }
-        out << trimmed(line) << '\n';
+        flush();
     }
 }
 
-void writeProblem(std::ostream &out, const Explanation &e) {
+void writeProblem(Sink &out, const Explanation &e) {
     out << "The problem as read\n\n";
     out << "  Attributes, in column order: ";
     for (std::size_t c = 0; c < e.columns.size(); ++c)
@@ -103,9 +124,10 @@ void writeProblem(std::ostream &out, const Explanation &e) {
         out << "    none\n";
 }
 
-void writeChase(std::ostream &out, const Explanation &e) {
+void writeChase(Sink &out, const Explanation &e) {
     out << "The chase, pass by pass (each pass applies every dependency in order)\n\n";
     const bool perPass = textbookSize(e);
+    const StepWords words(e);
     std::size_t next = 0;
     for (int pass = 1; pass <= e.passes; ++pass) {
         const std::size_t first = next;
@@ -114,9 +136,10 @@ void writeChase(std::ostream &out, const Explanation &e) {
         for (; next < e.steps.size() && e.steps[next].pass == pass; ++next) {
             const Step &step = e.steps[next];
             wrapped(out, "    step " + std::to_string(next + 1) + ": ",
-                    stepSentence(e, step, rowsShown), 8);
-            for (int r : step.rowsChanged)
-                changed.insert({r, step.column});
+                    words.sentence(step, rowsShown), 8);
+            if (perPass)
+                for (int r : step.rowsChanged)
+                    changed.insert({r, step.column});
         }
         if (next == first) {
             out << "    nothing changed\n\n";
@@ -131,7 +154,7 @@ void writeChase(std::ostream &out, const Explanation &e) {
     }
 }
 
-void writeCounterexample(std::ostream &out, const Explanation &e) {
+void writeCounterexample(Sink &out, const Explanation &e) {
     const Counterexample &ce = e.counterexample;
     out << "Counterexample\n\n";
     if (e.components.empty()) {
@@ -162,7 +185,9 @@ void writeCounterexample(std::ostream &out, const Explanation &e) {
 } // namespace
 
 std::string renderText(const Explanation &e) {
-    std::ostringstream out;
+    Sink out;
+    // Growing by doubling would copy tens of megabytes on large problems.
+    out.text.reserve(e.steps.size() * 200 + e.initial.size() * e.columns.size() * 16 + 65536);
     out << "lossless-explain: " << printableLine(e.name) << "\n\n";
     writeProblem(out, e);
     out << "\nHints\n\n";
@@ -183,7 +208,7 @@ std::string renderText(const Explanation &e) {
     out << '\n';
     if (!e.lossless)
         writeCounterexample(out, e);
-    return out.str();
+    return std::move(out.text);
 }
 
 } // namespace explain

@@ -39,21 +39,39 @@ std::string dependencyLabel(const Explanation &e, int d) {
     return printableLine(dep.text) + " (line " + std::to_string(dep.line) + ")";
 }
 
-std::string stepSentence(const Explanation &e, const Step &step, std::size_t rowsShown) {
-    const Dependency &dep = e.dependencies[step.dependency];
-    std::string out = dependencyLabel(e, step.dependency) + ": rows " +
-                      std::to_string(step.rowJ + 1) + " and " + std::to_string(step.rowK + 1) +
-                      (dep.left.empty() ? " (an empty left side holds for any rows)"
-                                        : " agree on " + columnSet(e, dep.left)) +
-                      "; in column " + attributeName(e.columns[step.column]) + ", " +
-                      symbolName(step.dropped) + " becomes " + symbolName(step.kept) + " (";
+StepWords::StepWords(const Explanation &e) {
+    for (std::size_t d = 0; d < e.dependencies.size(); ++d) {
+        const Dependency &dep = e.dependencies[d];
+        dependencyStart_.push_back(dependencyLabel(e, static_cast<int>(d)) + ": rows ");
+        agreement_.push_back((dep.left.empty() ? " (an empty left side holds for any rows)"
+                                               : " agree on " + columnSet(e, dep.left)) +
+                             "; in column ");
+    }
+    for (const std::string &attribute : e.columns)
+        columnName_.push_back(attributeName(attribute));
+}
+
+std::string StepWords::sentence(const Step &step, std::size_t rowsShown) const {
+    std::string out = dependencyStart_[step.dependency];
+    out += std::to_string(step.rowJ + 1);
+    out += " and ";
+    out += std::to_string(step.rowK + 1);
+    out += agreement_[step.dependency];
+    out += columnName_[step.column];
+    out += ", ";
+    out += symbolName(step.dropped);
+    out += " becomes ";
+    out += symbolName(step.kept);
     const std::size_t n = step.rowsChanged.size();
-    out += n == 1 ? "row " : "rows ";
-    for (std::size_t i = 0; i < n && i < rowsShown; ++i)
-        out += (i ? ", " : "") + std::to_string(step.rowsChanged[i] + 1);
+    out += n == 1 ? " (row " : " (rows ";
+    for (std::size_t i = 0; i < n && i < rowsShown; ++i) {
+        if (i)
+            out += ", ";
+        out += std::to_string(step.rowsChanged[i] + 1);
+    }
     if (n > rowsShown)
         out += ", ... " + std::to_string(n) + " rows in all";
-    return out + ")";
+    return out += ")";
 }
 
 std::string stopReason(const Explanation &e) {

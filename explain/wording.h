@@ -21,8 +21,20 @@ std::string dependencyInNames(const Explanation &e, const Dependency &dep);
 // "C->D (line 5)", or "the empty dependency after the last line".
 std::string dependencyLabel(const Explanation &e, int d);
 
-// One step without its pass: the rows, the column, which symbol replaced which.
-std::string stepSentence(const Explanation &e, const Step &step, std::size_t rowsShown);
+// Steps in words, without their pass: the rows, the column, which symbol
+// replaced which. A problem may have hundreds of thousands of steps, so
+// what depends only on the dependency or the column is worded once.
+class StepWords {
+  public:
+    explicit StepWords(const Explanation &e);
+    // Names at most rowsShown of the rows changed; counts the rest.
+    std::string sentence(const Step &step, std::size_t rowsShown) const;
+
+  private:
+    std::vector<std::string> dependencyStart_; // up to "rows "
+    std::vector<std::string> agreement_;       // after the rows, to "in column "
+    std::vector<std::string> columnName_;
+};
 
 // Why the chase stopped.
 std::string stopReason(const Explanation &e);

@@ -71,7 +71,7 @@ TEST(ExplainRun, AgreesWithLosslessOnTheExamples) {
         for (const auto &row : doc.at("final")) {
             std::string text;
             for (const auto &cell : row)
-                text += cell == "a" ? 'a' : 'b';
+                text += cell == 0 ? 'a' : 'b';
             letters.push_back(text);
         }
         EXPECT_EQ(letters, tableLetters()) << problem;

@@ -45,7 +45,7 @@ std::vector<std::vector<int>> columnLists(const json &items, const char *key) {
     return lists;
 }
 
-using Cells = std::vector<std::vector<std::string>>;
+using Cells = std::vector<std::vector<int>>; // 0 is "a", k is b<k>
 
 bool agree(const Cells &table, const std::vector<int> &columns, int j, int k) {
     for (int c : columns)
@@ -72,21 +72,21 @@ std::size_t checkAccount(const std::string &problem, const json &doc) {
     for (std::size_t r = 0; r < table.size(); ++r)
         for (int c = 0; c < columns; ++c) {
             const bool held = std::count(components[r].begin(), components[r].end(), c) > 0;
-            EXPECT_EQ(table[r].at(c), held ? "a" : "b" + std::to_string(r + 1)) << problem;
+            EXPECT_EQ(table[r].at(c), held ? 0 : static_cast<int>(r) + 1) << problem;
         }
 
     int lastPass = 1;
     for (const json &step : doc.at("steps")) {
         const int d = step.at("dependency"), c = step.at("column");
         const int j = step.at("rows")[0], k = step.at("rows")[1];
-        const std::string kept = step.at("kept"), dropped = step.at("dropped");
+        const int kept = step.at("kept"), dropped = step.at("dropped");
         EXPECT_GE(step.at("pass").get<int>(), lastPass) << problem;
         lastPass = step.at("pass");
         EXPECT_TRUE(agree(table, left.at(d), j, k)) << problem << step;
         EXPECT_GE(std::count(right.at(d).begin(), right.at(d).end(), c), 1) << problem << step;
         EXPECT_EQ(std::minmax(kept, dropped), std::minmax(table.at(j).at(c), table.at(k).at(c)))
             << problem << step;
-        EXPECT_NE(dropped, "a") << problem << step;
+        EXPECT_NE(dropped, 0) << problem << step;
         std::vector<int> changed;
         for (int r = 0; r < static_cast<int>(table.size()); ++r)
             if (table[r][c] == dropped) {
@@ -99,10 +99,10 @@ std::size_t checkAccount(const std::string &problem, const json &doc) {
     EXPECT_EQ(table, doc.at("final").get<Cells>()) << problem;
 
     std::vector<std::string> letters;
-    for (const std::vector<std::string> &row : table) {
+    for (const std::vector<int> &row : table) {
         std::string text;
-        for (const std::string &cell : row)
-            text += cell == "a" ? 'a' : 'b';
+        for (int cell : row)
+            text += cell == 0 ? 'a' : 'b';
         letters.push_back(text);
     }
     EXPECT_EQ(letters, plain.letters) << problem;
@@ -136,18 +136,19 @@ TEST(Account, AgreesWithThePlainChaseAndReplaysOnRandomProblems) {
 }
 
 // The natural join of the projections, over every column, as tuples of
-// symbols; computed here from the instance alone.
-std::set<std::vector<std::string>>
+// symbols; computed here from the instance alone. A cell not yet joined
+// holds -1.
+std::set<std::vector<int>>
 joinOfProjections(const Cells &instance, const std::vector<std::vector<int>> &parts, int columns) {
-    std::set<std::vector<std::string>> joined = {std::vector<std::string>(columns)};
+    std::set<std::vector<int>> joined = {std::vector<int>(columns, -1)};
     for (const std::vector<int> &part : parts) {
-        std::set<std::vector<std::string>> next;
-        for (const std::vector<std::string> &partial : joined)
-            for (const std::vector<std::string> &row : instance) {
-                std::vector<std::string> tuple = partial;
+        std::set<std::vector<int>> next;
+        for (const std::vector<int> &partial : joined)
+            for (const std::vector<int> &row : instance) {
+                std::vector<int> tuple = partial;
                 bool fits = true;
                 for (int c : part) {
-                    fits = fits && (tuple[c].empty() || tuple[c] == row[c]);
+                    fits = fits && (tuple[c] == -1 || tuple[c] == row[c]);
                     tuple[c] = row[c];
                 }
                 if (fits)
@@ -185,18 +186,12 @@ TEST(Counterexample, HoldsUpWhenCheckedFromScratch) {
         }
         ++covering;
         const Cells instance = ce.at("instance").get<Cells>();
-        // Symbols as numbers, per column, for the dependency check.
-        Tableau numbers(instance.size(), std::vector<int>(columns));
-        std::map<std::string, int> number;
-        for (std::size_t r = 0; r < instance.size(); ++r)
-            for (int c = 0; c < columns; ++c)
-                numbers[r][c] = number.emplace(instance[r][c], number.size()).first->second;
-        EXPECT_EQ(unsatisfiedDependency(numbers, columnLists(doc.at("dependencies"), "left"),
+        EXPECT_EQ(unsatisfiedDependency(instance, columnLists(doc.at("dependencies"), "left"),
                                         columnLists(doc.at("dependencies"), "right")),
                   "")
             << problem;
-        const std::vector<std::string> allA(columns, "a");
-        EXPECT_EQ(ce.at("tuple").get<std::vector<std::string>>(), allA) << problem;
+        const std::vector<int> allA(columns, 0);
+        EXPECT_EQ(ce.at("tuple").get<std::vector<int>>(), allA) << problem;
         EXPECT_EQ(std::count(instance.begin(), instance.end(), allA), 0) << problem;
         EXPECT_EQ(joinOfProjections(instance, components, columns).count(allA), 1u) << problem;
     }
