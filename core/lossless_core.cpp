@@ -20,6 +20,14 @@ void loadProblem(const std::string &bytes) {
     readProblem(bytes);
 }
 
+ReadResult processBytes(std::string bytes) {
+    resetProgram();
+    problemText = std::move(bytes);
+    const ReadResult result = isUtf16(problemText) ? ReadResult::utf16 : ReadResult::whole;
+    readProblem(result == ReadResult::whole ? problemText : std::string());
+    return result;
+}
+
 int runChase() {
     buildTable();
     return doMainLoop();

@@ -58,6 +58,10 @@ void resetProgram();
 // Resets, then reads the problem from its bytes.
 void loadProblem(const std::string &bytes);
 
+// As processInput, for bytes already read (from standard input, say): keeps
+// them as problemText, refuses UTF-16 text and fills the store.
+ReadResult processBytes(std::string bytes);
+
 // Builds the tableau from the store and runs the chase, as a run does.
 int runChase();
 

@@ -12,6 +12,7 @@
 //   ordered pair, every pass): the same row, the same "a"/"b" tableau.
 
 #include "lossless_core.h"
+#include "random_problem.h"
 #include "reference_chase.h"
 #include "tableau_checks.h"
 
@@ -24,32 +25,6 @@
 #include <vector>
 
 namespace {
-
-struct Shape {
-    std::string alphabet;
-    int maxComponents, maxAttributes, maxDependencies, maxSide;
-};
-
-std::string randomProblem(std::mt19937 &random, const Shape &shape = {"ABCDE", 5, 4, 6, 2}) {
-    const std::string &alphabet = shape.alphabet;
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
-    auto attributes = [&](int lo, int hi) {
-        std::string s;
-        for (int n = pick(lo, hi); n > 0; --n) {
-            if (!s.empty() && pick(0, 1))
-                s += ',';
-            s += alphabet[pick(0, alphabet.size() - 1)];
-        }
-        return s;
-    };
-    std::string text;
-    for (int n = pick(0, 1) ? 2 : pick(1, shape.maxComponents); n > 0; --n)
-        text += attributes(1, shape.maxAttributes) + "\n";
-    text += "\n";
-    for (int n = pick(0, shape.maxDependencies); n > 0; --n)
-        text += attributes(0, shape.maxSide) + "->" + attributes(1, shape.maxSide) + "\n";
-    return text;
-}
 
 void expectCertifiedLossy(const std::string &problem) {
     for (const std::string &row : tableLetters())

@@ -1,9 +1,9 @@
 // Whole runs of the built tool: problem bytes in; report bytes, messages and
 // exit status out.
 
-#include "temp_dir.h"
-
 #include "case_name.h"
+#include "run_program.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -40,52 +36,10 @@ std::string withPlatformLineEnds(const std::string &text) {
     return result;
 }
 
-std::string readFile(const std::string &name) {
-    std::ifstream in(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const std::string &name, const std::string &bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-std::string quoted(const std::string &arg) {
-#ifdef _WIN32
-    return "\"" + arg + "\"";
-#else
-    std::string q = "'";
-    for (char c : arg)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-#endif
-}
-
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
 // Runs the tool with args; shellBefore goes in front of the command line, as
 // in "ulimit -v 1000; " or "cat FILE | ".
 RunResult runLossless(const std::vector<std::string> &args, const std::string &shellBefore = "") {
-    TempDir capture;
-    std::string command = shellBefore + quoted(LOSSLESS_EXE);
-    for (const std::string &arg : args)
-        command += " " + quoted(arg);
-    command += " >" + quoted(capture / "out") + " 2>" + quoted(capture / "err");
-#ifdef _WIN32
-    command = "\"" + command + "\""; // cmd /c strips one pair of quotes
-#endif
-    int status = std::system(command.c_str());
-#ifndef _WIN32
-    status = WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
-#endif
-    // The shell creates both capture files before it starts the tool. Without
-    // them the command never ran, and on Windows a status of -1 would be
-    // system()'s own failure, indistinguishable from the tool's -1.
-    EXPECT_TRUE(fs::exists(capture / "out") && fs::exists(capture / "err")) << command;
-    return {status, readFile(capture / "out"), readFile(capture / "err")};
+    return runProgram(LOSSLESS_EXE, args, shellBefore);
 }
 
 // main's -1, as the platform hands it back.

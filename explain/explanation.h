@@ -1,0 +1,96 @@
+// What lossless-explain tells about one problem, as plain data: the problem
+// as read, the hints, the tableau before and after the chase, every merge of
+// the chase, the verdict and, for a lossy decomposition, a counterexample.
+// The renderers read nothing else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace explain {
+
+// A cell's symbol: symbolA is "a"; symbol s > 0 is the "b" that row s - 1
+// started with (printed b<s>, rows being numbered from 1 for people).
+constexpr int symbolA = 0;
+using Table = std::vector<std::vector<int>>; // [row][column]
+
+struct Component {
+    int line;                 // in the problem file, from 1
+    std::string text;         // the line's bytes as written
+    std::vector<int> columns; // as the reader took them, repeats included
+};
+
+struct Dependency {
+    int line;         // in the problem file, from 1; 0 when no line holds it
+    std::string text; // the line's bytes as written
+    std::vector<int> left, right;
+};
+
+struct Hint {
+    std::string kind; // a fixed word, for programs: see hints.h
+    int line;         // the line it is about, from 1
+    std::string text; // what it means, ASCII
+};
+
+// One merge of the chase: dependency applied to rows that agree on its left
+// side made symbols kept and dropped of column one; rowsChanged are the rows
+// whose cell in that column held dropped, in row order.
+struct Step {
+    int pass;
+    int dependency;
+    int rowJ, rowK;
+    int column;
+    int kept, dropped;
+    std::vector<int> rowsChanged;
+};
+
+struct Projection {
+    int component;
+    std::vector<int> columns;             // distinct, in column order
+    std::vector<std::vector<int>> tuples; // distinct, in order of first row
+};
+
+// A relation instance that satisfies every dependency, whose projections on
+// the components join to a tuple it does not hold. Its values are the final
+// tableau's symbols; the tuple it misses is all "a". When some attributes
+// are in no component, the join lacks their columns and the point is made
+// by those alone.
+struct Counterexample {
+    std::vector<std::vector<int>> instance; // distinct rows of the final tableau
+    std::vector<Projection> projections;
+    std::vector<int> uncovered; // columns in no component
+};
+
+struct Explanation {
+    std::string name;                 // the problem file as named on the command line
+    bool byteOrderMark = false;       // a UTF-8 byte-order mark was skipped
+    std::vector<std::string> columns; // attribute bytes, one per column
+    std::vector<Component> components;
+    std::vector<Dependency> dependencies;
+    std::vector<Hint> hints;
+    Table initial, final;
+    std::vector<Step> steps;
+    int passes = 0;
+    int completeRow = -1; // the lowest all-"a" row after the chase, or -1
+    bool completeFromStart = false;
+    bool lossless = false;
+    std::string verdictWord;       // the tool's own verdict, ISO 8859-2
+    Counterexample counterexample; // empty when lossless
+};
+
+// Reads the store the tool's reader filled from problemText, runs the tool's
+// chase with its watchers set, and gathers what the chase did.
+Explanation explainLoadedProblem(const std::string &name);
+
+// Whether the problem is small enough to show a tableau for each step.
+bool textbookSize(const Explanation &e);
+
+// Printable ASCII names: an attribute byte as itself when it is printable
+// and not a space or backslash; else ' ' or \xNN.
+std::string attributeName(const std::string &attribute);
+std::string symbolName(int symbol);
+
+// The tableau after the first n steps, replayed from the initial one.
+Table tableAfter(const Explanation &e, std::size_t n);
+
+} // namespace explain

@@ -1,0 +1,20 @@
+// The three renderings of an explanation. Each returns the whole output, so
+// that nothing is written before everything is computed.
+#pragma once
+
+#include "explanation.h"
+
+#include <string>
+
+namespace explain {
+
+// For a terminal: ASCII only, tableaux as aligned columns.
+std::string renderText(const Explanation &e);
+
+// One self-contained UTF-8 page: inline style, no script, nothing fetched.
+std::string renderHtml(const Explanation &e);
+
+// For programs; the schema is in the README.
+std::string renderJson(const Explanation &e);
+
+} // namespace explain

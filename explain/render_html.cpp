@@ -1,0 +1,195 @@
+#include "render.h"
+#include "sink.h"
+#include "wording.h"
+
+#include <set>
+
+namespace explain {
+
+namespace {
+
+// Every text on the page passes through here, whatever its origin: an
+// attribute "<", "&" or '"' stays text.
+std::string escaped(const std::string &text) {
+    std::string out;
+    for (char ch : text) {
+        switch (ch) {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+// A colour of its own for each "b" symbol, spread around the colour wheel;
+// "a" stays plain, so that rows filling with "a" stand out.
+std::string symbolStyles(const Explanation &e) {
+    Sink css;
+    css << "td.s0{background:#fff;font-weight:bold}";
+    for (std::size_t s = 1; s <= e.initial.size(); ++s)
+        css << "td.s" << s << "{background:hsl(" << (s * 137) % 360 << ",70%,82%)}";
+    return std::move(css.text);
+}
+
+using Cells = std::set<std::pair<int, int>>;
+
+void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
+                const Cells &changed = {}) {
+    out << "<table class=\"tableau\"><tr><th></th>";
+    for (const std::string &attribute : e.columns)
+        out << "<th>" << escaped(attributeName(attribute)) << "</th>";
+    out << "</tr>\n";
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        out << "<tr><th>" << label << r + 1 << "</th>";
+        for (std::size_t c = 0; c < table[r].size(); ++c) {
+            const int s = table[r][c];
+            const bool mark = changed.count({static_cast<int>(r), static_cast<int>(c)}) != 0;
+            out << "<td class=\"s" << s << (mark ? " changed" : "") << "\">" << symbolName(s)
+                << "</td>";
+        }
+        out << "</tr>\n";
+    }
+    out << "</table>\n";
+}
+
+void writeProblem(Sink &out, const Explanation &e) {
+    out << "<h2>The problem as read</h2>\n<p>Attributes, in column order: ";
+    for (std::size_t c = 0; c < e.columns.size(); ++c)
+        out << (c ? " " : "") << "<code class=\"attribute\">"
+            << escaped(attributeName(e.columns[c])) << "</code>";
+    if (e.columns.empty())
+        out << "none";
+    out << "</p>\n<table class=\"lines\"><tr><th>line</th><th>as written</th><th>read "
+           "as</th></tr>\n";
+    for (std::size_t r = 0; r < e.components.size(); ++r) {
+        const Component &comp = e.components[r];
+        out << "<tr><td>" << comp.line << "</td><td><code>" << escaped(printableLine(comp.text))
+            << "</code></td><td>component, row " << r + 1 << ": "
+            << escaped(columnSet(e, comp.columns)) << "</td></tr>\n";
+    }
+    for (const Dependency &dep : e.dependencies) {
+        if (dep.line == 0)
+            continue; // the empty text after the last line break
+        out << "<tr><td>" << dep.line << "</td><td><code>" << escaped(printableLine(dep.text))
+            << "</code></td><td>dependency: "
+            << (dep.left.empty() && dep.right.empty() ? std::string("empty, changes nothing")
+                                                      : escaped(dependencyInNames(e, dep)))
+            << "</td></tr>\n";
+    }
+    out << "</table>\n";
+}
+
+void writeChase(Sink &out, const Explanation &e) {
+    out << "<h2>The chase</h2>\n<p>Each pass applies every dependency, in order, to the rows "
+           "that agree on its left side.";
+    const bool perStep = textbookSize(e);
+    if (perStep)
+        out << " After each step, the cells it changed are outlined.";
+    out << "</p>\n";
+    const StepWords words(e);
+    std::size_t next = 0;
+    for (int pass = 1; pass <= e.passes; ++pass) {
+        out << "<h3>Pass " << pass << "</h3>\n";
+        const std::size_t first = next;
+        out << "<ol start=\"" << next + 1 << "\" class=\"steps\">\n";
+        for (; next < e.steps.size() && e.steps[next].pass == pass; ++next) {
+            const Step &step = e.steps[next];
+            out << "<li>" << escaped(words.sentence(step, 8)) << "\n";
+            if (perStep) {
+                Cells changed;
+                for (int r : step.rowsChanged)
+                    changed.insert({r, step.column});
+                writeTable(out, e, tableAfter(e, next + 1), "", changed);
+            }
+            out << "</li>\n";
+        }
+        out << "</ol>\n";
+        if (next == first)
+            out << "<p>Nothing changed.</p>\n";
+    }
+}
+
+void writeCounterexample(Sink &out, const Explanation &e) {
+    out << "<h2>Counterexample</h2>\n";
+    if (e.components.empty()) {
+        out << "<p>With no components there is nothing to join.</p>\n";
+        return;
+    }
+    out << "<p>The final tableau read as a relation instance, one value per symbol (in each "
+           "column, &quot;a&quot; and each &quot;b&quot; are values of that attribute). It "
+           "satisfies every dependency: the last pass found none that changes it.</p>\n";
+    writeTable(out, e, e.counterexample.instance, "t");
+    out << "<p>Its projections onto the components:</p>\n<ul>\n";
+    for (const Projection &p : e.counterexample.projections) {
+        out << "<li>onto " << escaped(columnSet(e, p.columns)) << " (line "
+            << e.components[p.component].line << "): ";
+        if (p.tuples.empty())
+            out << "holds the all-&quot;a&quot; tuple from row " << p.component + 1;
+        for (std::size_t i = 0; i < p.tuples.size(); ++i)
+            out << (i ? ", " : "") << "<code>" << escaped(tupleText(p.tuples[i])) << "</code>";
+        out << "</li>\n";
+    }
+    out << "</ul>\n<p class=\"lost\">" << escaped(joinSentence(e)) << "</p>\n";
+}
+
+} // namespace
+
+std::string renderHtml(const Explanation &e) {
+    Sink out;
+    // Growing by doubling would copy tens of megabytes on large problems.
+    out.text.reserve(e.steps.size() * 220 + e.initial.size() * e.columns.size() * 50 + 65536);
+    const std::string title = "lossless-explain: " + escaped(printableLine(e.name));
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title
+        << "</title>\n<style>\n"
+           "body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em}\n"
+           "table.tableau,table.lines{border-collapse:collapse;margin:.5em 0}\n"
+           "table.tableau td,table.tableau th,table.lines td,table.lines th"
+           "{border:1px solid #999;padding:.15em .5em;text-align:center;font-family:monospace}\n"
+           "table.lines td{text-align:left}\n"
+           "td.changed{outline:3px solid #c00;outline-offset:-3px}\n"
+           ".verdict{font-size:1.6em;font-weight:bold;padding:.4em .6em;border-radius:.3em}\n"
+           ".lossless{background:#d6f5d6}\n.lossy{background:#fbd5d5}\n"
+           "code.attribute{border:1px solid #999;padding:0 .2em}\n"
+        << symbolStyles(e) << "\n</style>\n</head>\n<body>\n<h1>" << title << "</h1>\n";
+    out << "<p id=\"verdict\" class=\"verdict " << (e.lossless ? "lossless" : "lossy")
+        << "\">Verdict: " << verdictWords(e) << "</p>\n<p>" << escaped(verdictReason(e))
+        << "</p>\n";
+    writeProblem(out, e);
+    out << "<h2>Hints</h2>\n";
+    if (e.hints.empty())
+        out << "<p>None: nothing in the file looks like a common mistake.</p>\n";
+    else {
+        out << "<ul class=\"hints\">\n";
+        for (const Hint &hint : e.hints)
+            out << "<li>line " << hint.line << ": " << escaped(hint.text) << "</li>\n";
+        out << "</ul>\n";
+    }
+    out << "<h2>The initial tableau</h2>\n<p>Row r holds &quot;a&quot; in its component's "
+           "columns and b&lt;r&gt; elsewhere; each symbol has a colour of its own.</p>\n";
+    writeTable(out, e, e.initial, "");
+    writeChase(out, e);
+    out << "<h2>The final tableau</h2>\n";
+    writeTable(out, e, e.final, "");
+    out << "<p>" << escaped(stopReason(e)) << "</p>\n";
+    if (!e.lossless)
+        writeCounterexample(out, e);
+    out << "</body>\n</html>\n";
+    return std::move(out.text);
+}
+
+} // namespace explain

@@ -1,0 +1,133 @@
+#include "render.h"
+#include "wording.h"
+
+#include <nlohmann/json.hpp>
+
+namespace explain {
+
+namespace {
+
+using nlohmann::json;
+
+// JSON text is UTF-8, and a problem file's bytes need not be: bytes are
+// written as the same printable ASCII the text output shows, and each
+// attribute also as its byte value. Symbols are numbers, 0 for "a" and k
+// for b<k>: a large tableau is written several times faster than as names.
+json tableJson(const Table &table) { return table; }
+
+json lineJson(int line) { return line == 0 ? json(nullptr) : json(line); }
+
+// The tool's verdict is ISO 8859-2, where the only byte above ASCII it uses
+// is 0xE9, "e" with an acute accent.
+std::string verdictInUtf8(const std::string &word) {
+    std::string out;
+    for (char ch : word)
+        out += ch == '\xE9' ? std::string("\xC3\xA9") : std::string(1, ch);
+    return out;
+}
+
+json counterexampleJson(const Explanation &e) {
+    if (e.lossless)
+        return nullptr;
+    json projections = json::array();
+    for (const Projection &p : e.counterexample.projections) {
+        json item = {{"component", p.component}, {"columns", p.columns}};
+        if (textbookSize(e))
+            item["tuples"] = tableJson(p.tuples);
+        projections.push_back(std::move(item));
+    }
+    const std::vector<int> &uncovered = e.counterexample.uncovered;
+    return {{"instance", tableJson(e.counterexample.instance)},
+            {"projections", std::move(projections)},
+            {"uncovered", uncovered},
+            {"tuple", uncovered.empty() ? json(std::vector<int>(e.columns.size(), symbolA))
+                                        : json(nullptr)}};
+}
+
+// The steps hold only numbers. Hundreds of thousands of them as JSON
+// values would cost many times the chase itself, so they are written here.
+void writeSteps(std::string &out, const std::vector<Step> &steps) {
+    auto number = [&out](long n) { out += std::to_string(n); };
+    out += '[';
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step &step = steps[i];
+        out += i ? ",{\"pass\":" : "{\"pass\":";
+        number(step.pass);
+        out += ",\"dependency\":";
+        number(step.dependency);
+        out += ",\"rows\":[";
+        number(step.rowJ);
+        out += ',';
+        number(step.rowK);
+        out += "],\"column\":";
+        number(step.column);
+        out += ",\"kept\":";
+        number(step.kept);
+        out += ",\"dropped\":";
+        number(step.dropped);
+        out += ",\"changed_rows\":[";
+        for (std::size_t r = 0; r < step.rowsChanged.size(); ++r) {
+            if (r)
+                out += ',';
+            number(step.rowsChanged[r]);
+        }
+        out += "]}";
+    }
+    out += ']';
+}
+
+} // namespace
+
+std::string renderJson(const Explanation &e) {
+    json columns = json::array();
+    for (const std::string &attribute : e.columns)
+        columns.push_back({{"name", attributeName(attribute)},
+                           {"byte", static_cast<unsigned char>(attribute[0])}});
+    json components = json::array();
+    for (const Component &comp : e.components)
+        components.push_back(
+            {{"line", comp.line}, {"text", printableLine(comp.text)}, {"columns", comp.columns}});
+    json dependencies = json::array();
+    for (const Dependency &dep : e.dependencies)
+        dependencies.push_back({{"line", lineJson(dep.line)},
+                                {"text", printableLine(dep.text)},
+                                {"left", dep.left},
+                                {"right", dep.right}});
+    json hints = json::array();
+    for (const Hint &hint : e.hints)
+        hints.push_back({{"kind", hint.kind}, {"line", lineJson(hint.line)}, {"text", hint.text}});
+
+    // One object, its members in this order, each value but the steps
+    // written by the library.
+    const std::pair<const char *, json> members[] = {
+        {"problem", printableLine(e.name)},
+        {"byte_order_mark", e.byteOrderMark},
+        {"columns", std::move(columns)},
+        {"components", std::move(components)},
+        {"dependencies", std::move(dependencies)},
+        {"hints", std::move(hints)},
+        {"initial", tableJson(e.initial)},
+        {"steps", nullptr},
+        {"passes", e.passes},
+        {"final", tableJson(e.final)},
+        {"complete_row", e.lossless ? json(e.completeRow) : json(nullptr)},
+        {"stop", stopReason(e)},
+        {"verdict", verdictWords(e)},
+        {"report_verdict", verdictInUtf8(e.verdictWord)},
+        {"reason", verdictReason(e)},
+        {"counterexample", counterexampleJson(e)},
+    };
+    std::string out = "{";
+    for (const auto &member : members) {
+        if (out.size() > 1)
+            out += ',';
+        out += json(member.first).dump() + ':';
+        if (std::string(member.first) == "steps")
+            writeSteps(out, e.steps);
+        else
+            out += member.second.dump();
+    }
+    return out += "}\n";
+}
+
+} // namespace explain

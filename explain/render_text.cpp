@@ -1,0 +1,214 @@
+#include "render.h"
+#include "sink.h"
+#include "wording.h"
+
+#include <algorithm>
+#include <set>
+
+namespace explain {
+
+namespace {
+
+// At most this many rows are named in a step; the rest are counted.
+constexpr std::size_t rowsShown = 8;
+
+void pad(std::string &line, std::size_t from, std::size_t width) {
+    if (line.size() < from + width)
+        line.append(from + width - line.size(), ' ');
+}
+
+// Writes prefix + text, broken at spaces so that lines stay within 79
+// columns where the words allow, continued lines indented by indent.
+void wrapped(Sink &out, const std::string &prefix, const std::string &text, std::size_t indent) {
+    constexpr std::size_t width = 79;
+    out << prefix;
+    std::size_t column = prefix.size(), at = 0;
+    bool first = true;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::size_t length = end - at;
+        if (!first && column + 1 + length > width && column > indent) {
+            out << '\n' << std::string(indent, ' ');
+            column = indent;
+        } else if (!first) {
+            out << ' ';
+            ++column;
+        }
+        out.write(text.data() + at, length);
+        column += length;
+        first = false;
+        at = end + 1;
+    }
+    out << '\n';
+}
+
+// A tableau as aligned columns: a header of attribute names, then a row per
+// tableau row headed by its number (or by label + number). Cells in marked
+// get a "*".
+void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
+                const std::set<std::pair<int, int>> &marked = {}) {
+    const std::size_t columns = e.columns.size();
+    std::vector<std::size_t> width(columns);
+    for (std::size_t c = 0; c < columns; ++c) {
+        width[c] = attributeName(e.columns[c]).size();
+        for (const std::vector<int> &row : table)
+            width[c] = std::max(width[c], symbolName(row[c]).size() + 1);
+    }
+    const std::size_t labelWidth = label.size() + std::to_string(table.size()).size();
+    // One buffer for every line; the padding after the last column is dropped.
+    std::string line;
+    auto flush = [&] {
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    };
+    line.assign(4 + labelWidth, ' ');
+    for (std::size_t c = 0; c < columns; ++c) {
+        line += "  ";
+        const std::size_t from = line.size();
+        line += attributeName(e.columns[c]);
+        pad(line, from, width[c]);
+    }
+    flush();
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        line.assign(4, ' ');
+        line += label;
+        line += std::to_string(r + 1);
+        pad(line, 4, labelWidth);
+        for (std::size_t c = 0; c < columns; ++c) {
+            line += "  ";
+            const std::size_t from = line.size();
+            const int s = table[r][c];
+            if (s == symbolA)
+                line += 'a';
+            else {
+                line += 'b';
+                line += std::to_string(s);
+            }
+            if (!marked.empty() && marked.count({static_cast<int>(r), static_cast<int>(c)}))
+                line += '*';
+            pad(line, from, width[c]);
+        }
+        flush();
+    }
+}
+
+void writeProblem(Sink &out, const Explanation &e) {
+    out << "The problem as read\n\n";
+    out << "  Attributes, in column order: ";
+    for (std::size_t c = 0; c < e.columns.size(); ++c)
+        out << (c ? " " : "") << attributeName(e.columns[c]);
+    out << (e.columns.empty() ? "none\n" : "\n");
+    out << "\n  Components (a tableau row each):\n";
+    for (std::size_t r = 0; r < e.components.size(); ++r) {
+        const Component &comp = e.components[r];
+        out << "    row " << r + 1 << ", line " << comp.line << ": \"" << printableLine(comp.text)
+            << "\" is " << columnSet(e, comp.columns) << '\n';
+    }
+    if (e.components.empty())
+        out << "    none\n";
+    out << "\n  Dependencies:\n";
+    int shown = 0;
+    for (const Dependency &dep : e.dependencies) {
+        if (dep.line == 0)
+            continue; // the empty text after the last line break
+        ++shown;
+        out << "    line " << dep.line << ": \"" << printableLine(dep.text) << "\" is ";
+        if (dep.left.empty() && dep.right.empty())
+            out << "empty and changes nothing\n";
+        else
+            out << dependencyInNames(e, dep) << '\n';
+    }
+    if (shown == 0)
+        out << "    none\n";
+}
+
+void writeChase(Sink &out, const Explanation &e) {
+    out << "The chase, pass by pass (each pass applies every dependency in order)\n\n";
+    const bool perPass = textbookSize(e);
+    const StepWords words(e);
+    std::size_t next = 0;
+    for (int pass = 1; pass <= e.passes; ++pass) {
+        const std::size_t first = next;
+        std::set<std::pair<int, int>> changed;
+        out << "  Pass " << pass << ":\n";
+        for (; next < e.steps.size() && e.steps[next].pass == pass; ++next) {
+            const Step &step = e.steps[next];
+            wrapped(out, "    step " + std::to_string(next + 1) + ": ",
+                    words.sentence(step, rowsShown), 8);
+            if (perPass)
+                for (int r : step.rowsChanged)
+                    changed.insert({r, step.column});
+        }
+        if (next == first) {
+            out << "    nothing changed\n\n";
+            continue;
+        }
+        out << '\n';
+        if (perPass) {
+            out << "  After pass " << pass << " (* marks the cells it changed):\n\n";
+            writeTable(out, e, tableAfter(e, next), "", changed);
+            out << '\n';
+        }
+    }
+}
+
+void writeCounterexample(Sink &out, const Explanation &e) {
+    const Counterexample &ce = e.counterexample;
+    out << "Counterexample\n\n";
+    if (e.components.empty()) {
+        out << "  With no components there is nothing to join.\n\n";
+        return;
+    }
+    out << "  The final tableau read as a relation instance, one value per symbol (in\n"
+           "  each column, \"a\" and each \"b\" are values of that attribute):\n\n";
+    writeTable(out, e, ce.instance, "t");
+    out << "\n  It satisfies every dependency: the last pass found none that changes it.\n\n";
+    out << "  Its projections onto the components:\n";
+    for (const Projection &p : ce.projections) {
+        out << "    onto " << columnSet(e, p.columns) << " (line " << e.components[p.component].line
+            << "): ";
+        if (p.tuples.empty()) {
+            out << "holds the all-\"a\" tuple from row " << p.component + 1 << '\n';
+            continue;
+        }
+        for (std::size_t i = 0; i < p.tuples.size(); ++i)
+            out << (i ? ", " : "") << tupleText(p.tuples[i]);
+        out << '\n';
+    }
+    out << '\n';
+    wrapped(out, "  ", joinSentence(e), 2);
+    out << '\n';
+}
+
+} // namespace
+
+std::string renderText(const Explanation &e) {
+    Sink out;
+    // Growing by doubling would copy tens of megabytes on large problems.
+    out.text.reserve(e.steps.size() * 200 + e.initial.size() * e.columns.size() * 16 + 65536);
+    out << "lossless-explain: " << printableLine(e.name) << "\n\n";
+    writeProblem(out, e);
+    out << "\nHints\n\n";
+    for (const Hint &hint : e.hints)
+        wrapped(out, "  line " + std::to_string(hint.line) + ": ", hint.text, 6);
+    if (e.hints.empty())
+        out << "  none: nothing in the file looks like a common mistake\n";
+    out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
+    writeTable(out, e, e.initial, "");
+    out << '\n';
+    writeChase(out, e);
+    out << "The final tableau\n\n";
+    writeTable(out, e, e.final, "");
+    out << '\n';
+    wrapped(out, "", stopReason(e), 0);
+    out << "\nVerdict: " << verdictWords(e) << "\n\n";
+    wrapped(out, "", verdictReason(e), 0);
+    out << '\n';
+    if (!e.lossless)
+        writeCounterexample(out, e);
+    return std::move(out.text);
+}
+
+} // namespace explain

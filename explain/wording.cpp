@@ -1,0 +1,123 @@
+#include "wording.h"
+
+#include <cstdio>
+
+namespace explain {
+
+std::string printableLine(const std::string &bytes) {
+    std::string out;
+    for (char ch : bytes) {
+        const unsigned char byte = static_cast<unsigned char>(ch);
+        if (byte == '\\')
+            out += "\\\\";
+        else if (byte >= ' ' && byte < 0x7F)
+            out += ch;
+        else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string columnSet(const Explanation &e, const std::vector<int> &columns) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        out += (i ? ", " : "") + attributeName(e.columns[columns[i]]);
+    return out + "}";
+}
+
+std::string dependencyInNames(const Explanation &e, const Dependency &dep) {
+    return columnSet(e, dep.left) + " -> " + columnSet(e, dep.right);
+}
+
+std::string dependencyLabel(const Explanation &e, int d) {
+    const Dependency &dep = e.dependencies[d];
+    if (dep.line == 0)
+        return "the empty dependency after the last line";
+    return printableLine(dep.text) + " (line " + std::to_string(dep.line) + ")";
+}
+
+StepWords::StepWords(const Explanation &e) {
+    for (std::size_t d = 0; d < e.dependencies.size(); ++d) {
+        const Dependency &dep = e.dependencies[d];
+        dependencyStart_.push_back(dependencyLabel(e, static_cast<int>(d)) + ": rows ");
+        agreement_.push_back((dep.left.empty() ? " (an empty left side holds for any rows)"
+                                               : " agree on " + columnSet(e, dep.left)) +
+                             "; in column ");
+    }
+    for (const std::string &attribute : e.columns)
+        columnName_.push_back(attributeName(attribute));
+}
+
+std::string StepWords::sentence(const Step &step, std::size_t rowsShown) const {
+    std::string out = dependencyStart_[step.dependency];
+    out += std::to_string(step.rowJ + 1);
+    out += " and ";
+    out += std::to_string(step.rowK + 1);
+    out += agreement_[step.dependency];
+    out += columnName_[step.column];
+    out += ", ";
+    out += symbolName(step.dropped);
+    out += " becomes ";
+    out += symbolName(step.kept);
+    const std::size_t n = step.rowsChanged.size();
+    out += n == 1 ? " (row " : " (rows ";
+    for (std::size_t i = 0; i < n && i < rowsShown; ++i) {
+        if (i)
+            out += ", ";
+        out += std::to_string(step.rowsChanged[i] + 1);
+    }
+    if (n > rowsShown)
+        out += ", ... " + std::to_string(n) + " rows in all";
+    return out += ")";
+}
+
+std::string stopReason(const Explanation &e) {
+    const std::string pass = "pass " + std::to_string(e.passes);
+    if (e.lossless && e.completeFromStart)
+        return "Row " + std::to_string(e.completeRow + 1) +
+               " was all \"a\" from the start; the chase stopped after " + pass + ".";
+    if (e.lossless)
+        return "Row " + std::to_string(e.completeRow + 1) + " became all \"a\" in " + pass +
+               "; the chase stopped there.";
+    return "The chase stopped because " + pass + " changed nothing, and no row is all \"a\".";
+}
+
+std::string verdictWords(const Explanation &e) { return e.lossless ? "lossless" : "not lossless"; }
+
+std::string verdictReason(const Explanation &e) {
+    if (e.lossless)
+        return "The decomposition is lossless: the tableau has a row of all \"a\" (row " +
+               std::to_string(e.completeRow + 1) +
+               "), so every tuple of the join of the projections is a tuple of the relation.";
+    if (e.components.empty())
+        return "The decomposition is not lossless: the file has no components, so the tableau "
+               "has no row that could become all \"a\".";
+    return "The decomposition is not lossless: the chase ends with no row of all \"a\", and the "
+           "final tableau is a relation that satisfies every dependency yet loses a tuple in "
+           "the join (the counterexample).";
+}
+
+std::string joinSentence(const Explanation &e) {
+    const std::vector<int> &uncovered = e.counterexample.uncovered;
+    if (!uncovered.empty())
+        return "The attributes " + columnSet(e, uncovered) +
+               " occur in no component, so the natural join of the projections has no such "
+               "columns: it never gives back a tuple of the relation in full.";
+    return "Each projection holds its component's all-\"a\" tuple (from that component's "
+           "row), and those agree wherever they meet, so the natural join of the projections "
+           "holds the tuple " +
+           tupleText(std::vector<int>(e.columns.size(), symbolA)) +
+           ", which the instance does not hold: the join gives back more than the relation.";
+}
+
+std::string tupleText(const std::vector<int> &symbols) {
+    std::string out = "(";
+    for (std::size_t i = 0; i < symbols.size(); ++i)
+        out += (i ? ", " : "") + symbolName(symbols[i]);
+    return out + ")";
+}
+
+} // namespace explain

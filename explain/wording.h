@@ -1,0 +1,55 @@
+// The sentences the text and HTML pages share, in plain ASCII with no
+// markup: the HTML renderer escapes them like any other text.
+#pragma once
+
+#include "explanation.h"
+
+#include <string>
+#include <vector>
+
+namespace explain {
+
+// Bytes of a line as printable ASCII: others as \xNN, a backslash as \\.
+std::string printableLine(const std::string &bytes);
+
+// Attribute names of the columns, as "{A, B}".
+std::string columnSet(const Explanation &e, const std::vector<int> &columns);
+
+// A dependency written back in attribute names: "{A, B} -> {C}".
+std::string dependencyInNames(const Explanation &e, const Dependency &dep);
+
+// "C->D (line 5)", or "the empty dependency after the last line".
+std::string dependencyLabel(const Explanation &e, int d);
+
+// Steps in words, without their pass: the rows, the column, which symbol
+// replaced which. A problem may have hundreds of thousands of steps, so
+// what depends only on the dependency or the column is worded once.
+class StepWords {
+  public:
+    explicit StepWords(const Explanation &e);
+    // Names at most rowsShown of the rows changed; counts the rest.
+    std::string sentence(const Step &step, std::size_t rowsShown) const;
+
+  private:
+    std::vector<std::string> dependencyStart_; // up to "rows "
+    std::vector<std::string> agreement_;       // after the rows, to "in column "
+    std::vector<std::string> columnName_;
+};
+
+// Why the chase stopped.
+std::string stopReason(const Explanation &e);
+
+// "lossless" or "not lossless".
+std::string verdictWords(const Explanation &e);
+
+// The verdict's reason, one sentence.
+std::string verdictReason(const Explanation &e);
+
+// What the join of the counterexample's projections holds that the
+// instance does not, or why it cannot give the relation back at all.
+std::string joinSentence(const Explanation &e);
+
+// A tuple of symbols, as "(a, b2, a)".
+std::string tupleText(const std::vector<int> &symbols);
+
+} // namespace explain

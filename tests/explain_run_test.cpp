@@ -1,0 +1,240 @@
+// Whole runs of the built lossless-explain: its verdict beside lossless's
+// on the examples, and its command line: statuses, messages, -o, standard
+// input, and outputs that a failed run leaves alone.
+
+#include "lossless_core.h"
+
+#include "case_name.h"
+#include "run_program.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+RunResult runExplain(const std::vector<std::string> &args, const std::string &shellAfter = "",
+                     const std::string &shellBefore = "") {
+    return runProgram(LOSSLESS_EXPLAIN_EXE, args, shellBefore, shellAfter);
+}
+
+// Goes in front of a command line to run it in folder.
+std::string inFolder(const TempDir &folder) {
+#ifdef _WIN32
+    return "cd /d " + quoted(folder.path().string()) + " && ";
+#else
+    return "cd " + quoted(folder.path().string()) + " && ";
+#endif
+}
+
+std::string replacedAll(std::string text, const std::string &from, const std::string &to) {
+    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string withoutCr(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+// On every example: lossless's report ends with the verdict that the
+// explanation gives, and the explanation's final tableau, as "a" and "b",
+// is the one the tool's chase leaves.
+TEST(ExplainRun, AgreesWithLosslessOnTheExamples) {
+    int seen = 0;
+    for (const fs::directory_entry &entry : fs::directory_iterator(EXAMPLES_DIR)) {
+        const std::string problem = entry.path().string();
+        TempDir dir;
+        ASSERT_EQ(runProgram(LOSSLESS_EXE, {problem, dir / "report.txt"}).status, 0) << problem;
+        const std::string report = withoutCr(readFile(dir / "report.txt"));
+        const RunResult run = runExplain({"--format", "json", problem});
+        ASSERT_EQ(run.status, 0) << problem << run.err;
+        const nlohmann::json doc = nlohmann::json::parse(run.out);
+        const std::string verdict = doc.at("report_verdict");
+        const std::string inReport = verdict == "vesztes\xC3\xA9gmentes"
+                                         ? "\nvesztes\xE9gmentes\n"
+                                         : "\nnem vesztes\xE9gmentes\n";
+        EXPECT_EQ(report.substr(report.size() - inReport.size()), inReport) << problem;
+        EXPECT_EQ(doc.at("verdict") == "lossless", verdict == "vesztes\xC3\xA9gmentes");
+
+        loadProblem(readFile(problem));
+        runChase();
+        std::vector<std::string> letters;
+        for (const auto &row : doc.at("final")) {
+            std::string text;
+            for (const auto &cell : row)
+                text += cell == 0 ? 'a' : 'b';
+            letters.push_back(text);
+        }
+        EXPECT_EQ(letters, tableLetters()) << problem;
+        ++seen;
+    }
+    EXPECT_GE(seen, 4);
+}
+
+const std::string problemBytes = "A,B\nB,C\n\nB->C\n";
+const std::string oldOutput = "an earlier output\n";
+
+// Each format, to standard output and with -o, from a file and from
+// standard input: the same explanation, and the format's own marks.
+struct FormatCase {
+    const char *what;
+    std::vector<std::string> options;
+    std::string starts;
+};
+
+const FormatCase formatCases[] = {
+    {"text by default", {}, "lossless-explain: "},
+    {"text", {"--format", "text"}, "lossless-explain: "},
+    {"html", {"--format", "html"}, "<!DOCTYPE html>"},
+    {"json", {"--format", "json"}, "{\""},
+};
+
+void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.what; }
+
+class ExplainFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(ExplainFormat, GoesToStandardOutputOrToTheOutputFile) {
+    const FormatCase &c = GetParam();
+    TempDir dir;
+    writeFile(dir / "problem.txt", problemBytes);
+    const std::string here = inFolder(dir);
+    std::vector<std::string> args = c.options;
+    args.push_back("problem.txt");
+    const RunResult toStdout = runExplain(args, "", here);
+    EXPECT_EQ(toStdout.status, 0);
+    EXPECT_EQ(toStdout.err, "");
+    EXPECT_EQ(toStdout.out.rfind(c.starts, 0), 0u) << toStdout.out;
+    EXPECT_NE(toStdout.out.find("lossless"), std::string::npos);
+
+    args.insert(args.begin(), {"-o", "out"});
+    const RunResult toFile = runExplain(args, "", here);
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(withoutCr(readFile(dir / "out")), withoutCr(toStdout.out));
+
+    // From standard input the problem is named so; the rest is the same.
+    std::vector<std::string> fromStdin = c.options;
+    fromStdin.push_back("-");
+    const RunResult piped = runExplain(fromStdin, " <problem.txt", here);
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(withoutCr(piped.out),
+              replacedAll(withoutCr(toStdout.out), "problem.txt", "standard input"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExplainFormat, testing::ValuesIn(formatCases),
+                         caseName<FormatCase>);
+
+// Mistakes on the command line: status 2, one line that points to --help,
+// nothing on standard output, no file touched.
+struct UsageCase {
+    const char *what;
+    std::vector<std::string> args; // "problem.txt" and "out" are in the test's folder
+};
+
+const UsageCase usageCases[] = {
+    {"no problem", {}},
+    {"unknown format", {"--format", "pdf", "problem.txt"}},
+    {"unknown option", {"--colour", "problem.txt"}},
+    {"two problems", {"problem.txt", "problem.txt"}},
+    {"output option without a name", {"problem.txt", "-o"}},
+};
+
+void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.what; }
+
+class ExplainUsage : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(ExplainUsage, ExitsWithTwo) {
+    TempDir dir;
+    writeFile(dir / "problem.txt", problemBytes);
+    std::vector<std::string> args;
+    for (const std::string &arg : GetParam().args)
+        args.push_back(arg == "problem.txt" ? dir / arg : arg);
+    const RunResult run = runExplain(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("lossless-explain: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+    EXPECT_EQ(withoutCr(run.err).find('\n'), withoutCr(run.err).size() - 1) << run.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ExplainUsage, testing::ValuesIn(usageCases),
+                         caseName<UsageCase>);
+
+TEST(ExplainCommandLine, HelpAndVersion) {
+    const RunResult help = runExplain({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char *shown : {"--format", "-o", "PROBLEM", "--version"})
+        EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
+    const RunResult version = runExplain({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(withoutCr(version.out), std::string("lossless-explain ") + LOSSLESS_VERSION + "\n");
+}
+
+// A failed run: status 1, one line naming the file, and an earlier output
+// (or the problem file) as it was.
+struct FailureCase {
+    const char *what;
+    std::string problem; // in the test's folder
+    std::string output;  // likewise
+    std::string named;
+    std::string reason;
+    std::string bytes = problemBytes; // of problem.txt
+};
+
+const FailureCase failureCases[] = {
+    {"problem missing", "missing.txt", "out", "missing.txt",
+     "cannot open the problem file: No such file or directory"},
+    {"problem is UTF-16", "problem.txt", "out", "problem.txt",
+     "the problem file is UTF-16 text; save it as ANSI or UTF-8",
+     std::string("\xFF\xFE"
+                 "A\0\n\0",
+                 6)},
+    {"output is the problem", "problem.txt", "problem.txt", "problem.txt",
+     "is the problem file itself; the output must go to another file"},
+    {"output in a missing folder", "problem.txt", "nowhere/out", "nowhere/out", ""},
+};
+
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.what; }
+
+class ExplainFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(ExplainFailure, ExitsWithOneAndLeavesTheFiles) {
+    const FailureCase &c = GetParam();
+    TempDir dir;
+    writeFile(dir / "problem.txt", c.bytes);
+    writeFile(dir / "out", oldOutput);
+    const RunResult run = runExplain({"-o", dir / c.output, dir / c.problem});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    const std::string prefix = "lossless-explain: " + dir / c.named + ": ";
+    EXPECT_EQ(run.err.rfind(prefix, 0), 0u) << run.err;
+    if (!c.reason.empty()) {
+        EXPECT_EQ(withoutCr(run.err), prefix + c.reason + "\n");
+    }
+    EXPECT_EQ(readFile(dir / "problem.txt"), c.bytes);
+    EXPECT_EQ(readFile(dir / "out"), oldOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExplainFailure, testing::ValuesIn(failureCases),
+                         caseName<FailureCase>);
+
+TEST(ExplainInput, Utf16OnStandardInputIsRefused) {
+    TempDir dir;
+    writeFile(dir / "problem.txt", std::string("\xFE\xFF\0A\0\n", 6));
+    const RunResult run = runExplain({"-"}, " <" + quoted(dir / "problem.txt"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(withoutCr(run.err), "lossless-explain: standard input: the problem file is UTF-16 "
+                                  "text; save it as ANSI or UTF-8\n");
+}
+
+} // namespace
