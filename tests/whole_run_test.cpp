@@ -206,7 +206,7 @@ TEST_P(Failure, IsReportedAndDamagesNothing) {
     EXPECT_GT(run.err.size(), prefix.size() + 1) << "a reason follows the name";
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     if (!c.reason.empty()) {
-        EXPECT_EQ(run.err, prefix + c.reason + "\n");
+        EXPECT_EQ(run.err, prefix + c.reason + eol); // standard error is a text stream
     }
     EXPECT_EQ(readFile(dir / "problem.txt"), bytes);
     if (c.oldReport)
