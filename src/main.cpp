@@ -830,10 +830,6 @@ int checkRowA() { return completeRow < dekn ? completeRow : -1; }
 int doMainLoop() {
     prepareRules();
     rowMark.assign(dekn, 0);
-    std::vector<int> working; // the dependencies that may change something
-    for (int d = 0; d < fuggn; ++d)
-        if (ruleOf[d] != -1)
-            working.push_back(d);
     std::vector<std::size_t> passStart(mezon);
     for (int pass = 1;; ++pass) {
         if (watchPass)
@@ -841,8 +837,9 @@ int doMainLoop() {
         for (int c = 0; c < mezon; ++c)
             passStart[c] = changesBefore[c] + changes[c].size();
         int changed = 0;
-        for (int d : working)
-            changed |= sweepRule(ruleOf[d], d);
+        for (int d = 0; d < fuggn; ++d)
+            if (ruleOf[d] != -1)
+                changed |= sweepRule(ruleOf[d], d);
         forgetChanges(passStart);
         const int complete = checkRowA();
         if (complete != -1)
@@ -923,14 +920,16 @@ bool sameFile(const std::string &a, const std::string &b) {
 }
 
 // Writes the report: every line of the problem file as read, each with a
-// line end, an empty line and the verdict. The stream's buffer sends it on
-// in large pieces; a flush per line would cost a system call per line.
+// line end, an empty line and the verdict. Lines are not written one by
+// one: between two CR LF pairs the copy is the file's bytes as they are.
 void writeReport(std::ostream &report, const char *verdict) {
-    std::string_view line;
-    for (std::size_t at = 0; at < problemText.size();) {
-        takeLine(problemText, at, line);
-        report << line << '\n';
-    }
+    const std::string &text = problemText;
+    std::size_t from = 0;
+    for (std::size_t crlf; (crlf = text.find("\r\n", from)) != std::string::npos; from = crlf + 2)
+        report.write(text.data() + from, static_cast<std::streamsize>(crlf - from)) << '\n';
+    report.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+    if (!text.empty() && text.back() != '\n')
+        report << '\n'; // a last line without a line break gets one
     report << '\n' << verdict << '\n' << std::flush;
 }
 
