@@ -148,6 +148,8 @@ void readComponents(const std::string &text, std::size_t &at) {
         const bool more = takeLine(text, at, line);
         if (line.empty())
             break; // the separator, or nothing left to read
+        dek[dekn].reserve(static_cast<std::size_t>(
+            std::count_if(line.begin(), line.end(), [](char c) { return c != ',' && c != ' '; })));
         for (char c : line)
             if (c != ',' && c != ' ')
                 dek[dekn].push_back(addToTranslate(c));
