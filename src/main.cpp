@@ -56,6 +56,7 @@ int mezon = 0;                   // number of columns
 // Until then the rows whose "b" symbol is shared are kept apart, in merged,
 // with their symbol and the next row of their ring; every other "b" symbol
 // is held by one row only.
+//
 // Which rows hold "a" is also kept as bits, so that the rows holding "a" in
 // several columns are found a word at a time. The rows relabelled in a
 // column are logged, so that a dependency looks only at rows whose left side
