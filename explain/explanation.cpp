@@ -2,11 +2,11 @@
 
 #include "hints.h"
 #include "problem_lines.h"
+#include "wording.h"
 
 #include "lossless_core.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -140,23 +140,9 @@ Explanation explainLoadedProblem(const std::string &name) {
 
 bool textbookSize(const Explanation &e) { return e.initial.size() <= 12 && e.columns.size() <= 12; }
 
+// A space would vanish in a list of names: it shows quoted.
 std::string attributeName(const std::string &attribute) {
-    std::string name;
-    for (char ch : attribute) {
-        const unsigned char byte = static_cast<unsigned char>(ch);
-        if (byte == ' ')
-            name += "' '";
-        else if (byte == '\\')
-            name += "\\\\";
-        else if (byte > ' ' && byte < 0x7F)
-            name += ch;
-        else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            name += hex;
-        }
-    }
-    return name;
+    return attribute == " " ? "' '" : printableLine(attribute);
 }
 
 std::string symbolName(int symbol) {
