@@ -898,6 +898,37 @@ const char *const verdictLossy = "nem vesztes"
                                  "\xE9"
                                  "gmentes";
 
+// What a person who runs the tool without its two file names meets. The
+// help is ASCII, so that it reads right on any console.
+const char *const usageLine = "usage: lossless PROBLEM REPORT; lossless --help tells more";
+const char *const helpText =
+    "usage: lossless PROBLEM REPORT\n"
+    "\n"
+    "Decides by the tableau test (the chase) whether a decomposition of a\n"
+    "relation schema is lossless-join, and writes the file REPORT: the file\n"
+    "PROBLEM copied, an empty line, and the verdict in Hungarian, one line:\n"
+    "\"nem vesztesegmentes\" (not lossless) or \"vesztesegmentes\" (lossless),\n"
+    "where the e after \"vesztes\" is accented: the single byte 0xE9 (ISO 8859-2).\n"
+    "A normal run prints nothing.\n"
+    "\n"
+    "PROBLEM holds one line per component of the decomposition, listing its\n"
+    "attributes (single characters: A,B), an empty line, then one line per\n"
+    "functional dependency (A,B->C; a space is an attribute there).\n"
+    "\n"
+    "Exit status: 0 when the report was written; 1 when a file could not be\n"
+    "read or written, with one line on standard error saying why; -1 (255)\n"
+    "when fewer than two file names were given.\n"
+    "\n"
+    "  lossless --help     shows this text\n"
+    "  lossless --version  shows the version\n"
+    "\n"
+    "lossless-explain PROBLEM shows how the verdict comes about. The manual\n"
+    "page (man lossless) and README.md tell more.\n";
+
+#ifndef LOSSLESS_VERSION
+#define LOSSLESS_VERSION "unknown"
+#endif
+
 // The verdict for what doMainLoop returned: a complete row, or -1.
 const char *verdictFor(int result) { return result == -1 ? verdictLossy : verdictLossless; }
 
@@ -956,8 +987,20 @@ std::string readFailure(ReadResult result) {
 // file that cannot be read or decided, or that the report would overwrite,
 // leaves no report and loses nothing.
 int main(int argc, char *argv[]) {
-    if (argc < 3)
+    // Alone, --help and --version are asked for; beside another name they
+    // are file names like any other.
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << helpText << std::flush;
+        return std::cout ? 0 : fail("standard output", "cannot write the help");
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "lossless " LOSSLESS_VERSION "\n" << std::flush;
+        return std::cout ? 0 : fail("standard output", "cannot write the version");
+    }
+    if (argc < 3) {
+        std::cerr << usageLine << std::endl;
         return -1;
+    }
     const std::string problemName = argv[1];
     const std::string reportName = argv[2];
     try {

@@ -114,18 +114,63 @@ TEST(CommandLine, FurtherArgumentsChangeNothing) {
     EXPECT_FALSE(fs::exists(dir / "extra.txt"));
 }
 
+// Fewer than two names: one usage line on standard error, and no file is
+// touched, whatever the one name is.
 TEST(CommandLine, MissingFileNamesTouchNothing) {
     TempDir dir;
     writeFile(dir / "problem.txt", "A\n\n");
     for (const std::vector<std::string> &args :
-         {std::vector<std::string>{}, std::vector<std::string>{dir / "problem.txt"}}) {
+         {std::vector<std::string>{}, std::vector<std::string>{dir / "problem.txt"},
+          std::vector<std::string>{"-h"}}) {
         const RunResult run = runLossless(args);
         EXPECT_EQ(run.status, missingNamesStatus);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, "usage: lossless PROBLEM REPORT; lossless --help tells more" + eol);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
         EXPECT_EQ(readFile(dir / "problem.txt"), "A\n\n");
     }
+}
+
+// Shell words that run a command in folder dir.
+std::string inFolder(const TempDir &dir) {
+#ifdef _WIN32
+    return "cd /d " + quoted(dir.path().string()) + " && ";
+#else
+    return "cd " + quoted(dir.path().string()) + " && ";
+#endif
+}
+
+// --help and --version alone answer on standard output and succeed.
+TEST(CommandLine, HelpAndVersionAnswer) {
+    TempDir dir;
+    const RunResult version = runLossless({"--version"}, inFolder(dir));
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lossless " LOSSLESS_VERSION + eol);
+    EXPECT_EQ(version.err, "");
+
+    const RunResult help = runLossless({"--help"}, inFolder(dir));
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: lossless PROBLEM REPORT" + eol, 0), 0u) << help.out;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        EXPECT_LE(line.size(), 79u) << line;
+        for (char c : line)
+            EXPECT_TRUE(c >= ' ' && c <= '~') << "not printable ASCII: " << line;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 0) << "nothing created";
+}
+
+// Beside another name, --help is a file name: the problem file here.
+TEST(CommandLine, HelpBesideAnotherNameIsAFileName) {
+    TempDir dir;
+    writeFile(dir / "--help", "A\n\n");
+    const RunResult run = runLossless({"--help", "report.txt"}, inFolder(dir));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(readFile(dir / "report.txt"), withPlatformLineEnds("A\n\n\n" + lossless + "\n"));
 }
 
 // A failed run says so on standard error in one line naming the file, exits
