@@ -17,9 +17,11 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -94,31 +96,107 @@ int run(const std::string &problem, const std::string &format, const std::string
     }
 }
 
+// What the command line says, in the tool's own words. The help fits 80
+// columns and is ASCII, for any console.
+const char *const helpText =
+    "usage: lossless-explain [--format text|html|json] [-o FILE] PROBLEM\n"
+    "\n"
+    "Shows how lossless decides a problem file: the file as read, hints about\n"
+    "likely mistakes, the tableau, the chase step by step, the verdict and, when\n"
+    "the decomposition is not lossless, a counterexample.\n"
+    "\n"
+    "PROBLEM is the problem file, or - for standard input.\n"
+    "\n"
+    "Options:\n"
+    "  --format FORMAT    text (the default), html or json\n"
+    "  -o, --output FILE  write to FILE instead of standard output\n"
+    "  -h, --help         show this help\n"
+    "  --version          show the version\n"
+    "\n"
+    "Exit status: 0 when the explanation was written, 1 when a file could not be\n"
+    "read or written, 2 for a mistake on the command line. The manual page\n"
+    "(man lossless-explain) and README.md tell more.\n";
+
+// Mistakes on the command line; "{}" stands for the word at fault.
+struct UsageMessages {
+    const char *noProblem = "no problem file given";
+    const char *twoProblems = "one problem file at a time: {} is one too many";
+    const char *unknownOption = "unknown option {}";
+    const char *unknownFormat = "unknown format {}: --format takes text, html or json";
+    const char *needsFormat = "--format needs a format: text, html or json";
+    const char *needsFile = "{} needs a file name";
+    const char *unreadable = "cannot make sense of the command line: {}";
+};
+const UsageMessages usageMessages;
+
+// The message with "{}" replaced by word, quoted.
+std::string filled(const char *message, const std::string &word) {
+    std::string text = message;
+    const std::size_t at = text.find("{}");
+    if (at != std::string::npos)
+        text.replace(at, 2, "'" + word + "'");
+    return text;
+}
+
+int usageError(const std::string &what) {
+    std::cerr << program << ": " << what << " (see " << program << " --help)" << std::endl;
+    return 2;
+}
+
+// The help is the tool's own text, not one laid out from the options.
+class HelpText : public CLI::FormatterBase {
+  public:
+    std::string make_help(const CLI::App *, std::string, CLI::AppFormatMode) const override {
+        return helpText;
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[]) {
-    CLI::App app{"Shows how lossless decides a problem file: the file as read, hints about "
-                 "likely mistakes, the tableau, the chase step by step, the verdict and, when "
-                 "the decomposition is not lossless, a counterexample.",
-                 program};
+    CLI::App app{"", program};
+    app.formatter(std::make_shared<HelpText>());
+    app.set_help_flag("-h,--help");
     std::string format = "text";
     std::string output;
-    std::string problem;
-    app.add_option("--format", format, "text (default), html or json")
-        ->check(CLI::IsMember({"text", "html", "json"}));
-    app.add_option("-o,--output", output, "write to FILE instead of standard output")
-        ->type_name("FILE");
-    app.add_option("PROBLEM", problem, "the problem file; - for standard input")->required();
+    std::vector<std::string> problems;
+    app.add_option("--format", format);
+    app.add_option("-o,--output", output);
+    app.add_option("PROBLEM", problems);
     app.set_version_flag("--version", std::string(program) + " " + LOSSLESS_VERSION);
+    // Unknown words are left over rather than refused, so that the message
+    // can name them.
+    app.allow_extras();
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp &e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion &e) {
         return app.exit(e);
+    } catch (const CLI::ArgumentMismatch &) {
+        // An option that takes a value came last, with none after it.
+        const std::string last = argv[argc - 1];
+        if (last == "--format")
+            return usageError(usageMessages.needsFormat);
+        return usageError(filled(usageMessages.needsFile, last));
     } catch (const CLI::ParseError &e) {
-        std::cerr << program << ": " << e.what() << " (see " << program << " --help)" << std::endl;
-        return 2;
+        return usageError(filled(usageMessages.unreadable, e.what()));
     }
-    return run(problem, format, output);
+    // After "--" every word is a problem file, even one that starts with "-".
+    bool optionsEnded = false;
+    for (const std::string &extra : app.remaining()) {
+        if (!optionsEnded && extra == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && extra.size() > 1 && extra[0] == '-')
+            return usageError(filled(usageMessages.unknownOption, extra));
+        else
+            problems.push_back(extra);
+    }
+    if (problems.empty())
+        return usageError(usageMessages.noProblem);
+    if (problems.size() > 1)
+        return usageError(filled(usageMessages.twoProblems, problems[1]));
+    if (format != "text" && format != "html" && format != "json")
+        return usageError(filled(usageMessages.unknownFormat, format));
+    return run(problems.front(), format, output);
 }

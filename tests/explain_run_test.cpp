@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,6 @@ namespace {
 RunResult runExplain(const std::vector<std::string> &args, const std::string &shellAfter = "",
                      const std::string &shellBefore = "") {
     return runProgram(LOSSLESS_EXPLAIN_EXE, args, shellBefore, shellAfter);
-}
-
-// Goes in front of a command line to run it in folder.
-std::string inFolder(const TempDir &folder) {
-#ifdef _WIN32
-    return "cd /d " + quoted(folder.path().string()) + " && ";
-#else
-    return "cd " + quoted(folder.path().string()) + " && ";
-#endif
 }
 
 std::string replacedAll(std::string text, const std::string &from, const std::string &to) {
@@ -137,15 +129,30 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExplainFormat, testing::ValuesIn(formatCases),
 // nothing on standard output, no file touched.
 struct UsageCase {
     const char *what;
-    std::vector<std::string> args; // "problem.txt" and "out" are in the test's folder
+    std::vector<std::string> args; // "problem.txt" is in the test's folder
+    std::string message;           // between "lossless-explain: " and the pointer to --help
 };
 
 const UsageCase usageCases[] = {
-    {"no problem", {}},
-    {"unknown format", {"--format", "pdf", "problem.txt"}},
-    {"unknown option", {"--colour", "problem.txt"}},
-    {"two problems", {"problem.txt", "problem.txt"}},
-    {"output option without a name", {"problem.txt", "-o"}},
+    {"no problem", {}, "no problem file given"},
+    {"unknown format",
+     {"--format", "pdf", "problem.txt"},
+     "unknown format 'pdf': --format takes text, html or json"},
+    {"unknown format after equals",
+     {"--format=pdf", "problem.txt"},
+     "unknown format 'pdf': --format takes text, html or json"},
+    {"format without a value",
+     {"problem.txt", "--format"},
+     "--format needs a format: text, html or json"},
+    {"unknown option", {"--colour", "problem.txt"}, "unknown option '--colour'"},
+    {"unknown short option", {"problem.txt", "-x"}, "unknown option '-x'"},
+    {"two problems",
+     {"problem.txt", "second.txt"},
+     "one problem file at a time: 'second.txt' is one too many"},
+    {"output option without a name", {"problem.txt", "-o"}, "'-o' needs a file name"},
+    {"long output option without a name",
+     {"problem.txt", "--output"},
+     "'--output' needs a file name"},
 };
 
 void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.what; }
@@ -153,28 +160,48 @@ void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.what; }
 class ExplainUsage : public testing::TestWithParam<UsageCase> {};
 
 TEST_P(ExplainUsage, ExitsWithTwo) {
+    const UsageCase &c = GetParam();
     TempDir dir;
     writeFile(dir / "problem.txt", problemBytes);
     std::vector<std::string> args;
-    for (const std::string &arg : GetParam().args)
+    for (const std::string &arg : c.args)
         args.push_back(arg == "problem.txt" ? dir / arg : arg);
     const RunResult run = runExplain(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err.rfind("lossless-explain: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
-    EXPECT_EQ(withoutCr(run.err).find('\n'), withoutCr(run.err).size() - 1) << run.err;
+    EXPECT_EQ(withoutCr(run.err),
+              "lossless-explain: " + c.message + " (see lossless-explain --help)\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLine, ExplainUsage, testing::ValuesIn(usageCases),
                          caseName<UsageCase>);
 
+// After "--", a word that starts with "-" is the problem file.
+TEST(ExplainCommandLine, DoubleDashEndsTheOptions) {
+    TempDir dir;
+    writeFile(dir / "-p.txt", problemBytes);
+    const RunResult run = runExplain({"--format", "json", "--", "-p.txt"}, "", inFolder(dir));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("{", 0), 0u) << run.out;
+}
+
 TEST(ExplainCommandLine, HelpAndVersion) {
     const RunResult help = runExplain({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char *shown : {"--format", "-o", "PROBLEM", "--version"})
-        EXPECT_NE(help.out.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(help.err, "");
+    const std::string text = withoutCr(help.out);
+    EXPECT_EQ(
+        text.rfind("usage: lossless-explain [--format text|html|json] [-o FILE] PROBLEM\n", 0), 0u)
+        << text;
+    for (const char *shown : {"--format", "--output FILE", "--help", "--version", "standard input"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 79u) << line;
+        for (char c : line)
+            EXPECT_TRUE(c >= ' ' && c <= '~') << "not printable ASCII: " << line;
+    }
     const RunResult version = runExplain({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(withoutCr(version.out), std::string("lossless-explain ") + LOSSLESS_VERSION + "\n");

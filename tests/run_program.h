@@ -37,6 +37,15 @@ inline std::string quoted(const std::string &arg) {
 #endif
 }
 
+// Goes in front of a command line to run it in folder.
+inline std::string inFolder(const TempDir &folder) {
+#ifdef _WIN32
+    return "cd /d " + quoted(folder.path().string()) + " && ";
+#else
+    return "cd " + quoted(folder.path().string()) + " && ";
+#endif
+}
+
 struct RunResult {
     int status;
     std::string out;

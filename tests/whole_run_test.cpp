@@ -131,15 +131,6 @@ TEST(CommandLine, MissingFileNamesTouchNothing) {
     }
 }
 
-// Shell words that run a command in folder dir.
-std::string inFolder(const TempDir &dir) {
-#ifdef _WIN32
-    return "cd /d " + quoted(dir.path().string()) + " && ";
-#else
-    return "cd " + quoted(dir.path().string()) + " && ";
-#endif
-}
-
 // --help and --version alone answer on standard output and succeed.
 TEST(CommandLine, HelpAndVersionAnswer) {
     TempDir dir;
