@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +27,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#define NOMINMAX
+#include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -58,13 +63,43 @@ bool sameFile(const std::string &a, const std::string &b) {
     return std::filesystem::equivalent(a, b, ec);
 }
 
+// True when the file named output is the one standard input reads, as in
+// "-o p.txt - <p.txt": writing it would destroy the problem before it is
+// read. A missing output is nobody's twin.
+bool isStandardInput(const std::string &output) {
+#ifdef _WIN32
+    const HANDLE in = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stdin)));
+    BY_HANDLE_FILE_INFORMATION inInfo;
+    if (in == INVALID_HANDLE_VALUE || GetFileType(in) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(in, &inInfo))
+        return false;
+    const HANDLE out = CreateFileW(std::filesystem::path(output).c_str(), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (out == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION outInfo;
+    const bool known = GetFileInformationByHandle(out, &outInfo);
+    CloseHandle(out);
+    return known && inInfo.dwVolumeSerialNumber == outInfo.dwVolumeSerialNumber &&
+           inInfo.nFileIndexHigh == outInfo.nFileIndexHigh &&
+           inInfo.nFileIndexLow == outInfo.nFileIndexLow;
+#else
+    struct stat in, out;
+    return fstat(fileno(stdin), &in) == 0 && stat(output.c_str(), &out) == 0 &&
+           in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+#endif
+}
+
 // Everything is read, explained and rendered before the output is created,
 // so a problem that cannot be read leaves an earlier output as it was.
 int run(const std::string &problem, const std::string &format, const std::string &output) {
     const bool fromStdin = problem == "-";
     const std::string problemName = fromStdin ? "standard input" : problem;
+    // "-o -" is standard output, as "-" for the problem is standard input.
+    const bool toStdout = output.empty() || output == "-";
     try {
-        if (!output.empty() && !fromStdin && sameFile(problem, output))
+        if (!toStdout && (fromStdin ? isStandardInput(output) : sameFile(problem, output)))
             return fail(output, "is the problem file itself; the output must go to another file");
         errno = 0;
         const ReadResult read = fromStdin ? readStandardInput() : processInput(problem);
@@ -75,7 +110,7 @@ int run(const std::string &problem, const std::string &format, const std::string
         const std::string text = format == "html"   ? explain::renderHtml(e)
                                  : format == "json" ? explain::renderJson(e)
                                                     : explain::renderText(e);
-        if (output.empty()) {
+        if (toStdout) {
             std::cout << text << std::flush;
             return std::cout ? 0 : fail("standard output", "cannot write the output");
         }

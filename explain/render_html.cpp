@@ -50,6 +50,10 @@ using Cells = std::set<std::pair<int, int>>;
 
 void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
                 const Cells &changed = {}) {
+    if (table.empty()) {
+        out << "<p>" << escaped(noTableau()) << "</p>\n";
+        return;
+    }
     out << "<table class=\"tableau\"><tr><th></th>";
     for (const std::string &attribute : e.columns)
         out << "<th>" << escaped(attributeName(attribute)) << "</th>";

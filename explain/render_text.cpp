@@ -49,6 +49,10 @@ void wrapped(Sink &out, const std::string &prefix, const std::string &text, std:
 // get a "*".
 void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
                 const std::set<std::pair<int, int>> &marked = {}) {
+    if (table.empty()) {
+        out << "    " << noTableau() << '\n';
+        return;
+    }
     const std::size_t columns = e.columns.size();
     std::vector<std::size_t> width(columns);
     for (std::size_t c = 0; c < columns; ++c) {

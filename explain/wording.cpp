@@ -1,5 +1,6 @@
 #include "wording.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace explain {
@@ -21,10 +22,29 @@ std::string printableLine(const std::string &bytes) {
     return out;
 }
 
+namespace {
+
+// "the attribute D occurs" or "the attributes {D, E} occur": the columns that
+// no component holds.
+std::string uncoveredAttributes(const Explanation &e) {
+    const std::vector<int> &uncovered = e.counterexample.uncovered;
+    if (uncovered.size() == 1)
+        return "the attribute " + attributeName(e.columns[uncovered.front()]) + " occurs";
+    return "the attributes " + columnSet(e, uncovered) + " occur";
+}
+
+} // namespace
+
+// A set names each attribute once, however often its line repeats it.
 std::string columnSet(const Explanation &e, const std::vector<int> &columns) {
     std::string out = "{";
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        out += (i ? ", " : "") + attributeName(e.columns[columns[i]]);
+    std::vector<bool> named(e.columns.size());
+    for (int c : columns) {
+        if (named[c])
+            continue;
+        out += (out.size() > 1 ? ", " : "") + attributeName(e.columns[c]);
+        named[c] = true;
+    }
     return out + "}";
 }
 
@@ -53,9 +73,9 @@ StepWords::StepWords(const Explanation &e) {
 
 std::string StepWords::sentence(const Step &step, std::size_t rowsShown) const {
     std::string out = dependencyStart_[step.dependency];
-    out += std::to_string(step.rowJ + 1);
+    out += std::to_string(std::min(step.rowJ, step.rowK) + 1);
     out += " and ";
-    out += std::to_string(step.rowK + 1);
+    out += std::to_string(std::max(step.rowJ, step.rowK) + 1);
     out += agreement_[step.dependency];
     out += columnName_[step.column];
     out += ", ";
@@ -81,7 +101,9 @@ std::string stopReason(const Explanation &e) {
                " was all \"a\" from the start; the chase stopped after " + pass + ".";
     if (e.lossless)
         return "Row " + std::to_string(e.completeRow + 1) + " became all \"a\" in " + pass +
-               "; the chase stopped there.";
+               ". The chase looks for such a row at the end of each pass, so it stopped "
+               "when " +
+               pass + " was over.";
     return "The chase stopped because " + pass + " changed nothing, and no row is all \"a\".";
 }
 
@@ -95,23 +117,29 @@ std::string verdictReason(const Explanation &e) {
     if (e.components.empty())
         return "The decomposition is not lossless: the file has no components, so the tableau "
                "has no row that could become all \"a\".";
+    if (!e.counterexample.uncovered.empty())
+        return "The decomposition is not lossless: " + uncoveredAttributes(e) +
+               " in no component, so no row of the tableau can become all \"a\", and the "
+               "natural join of the projections lacks what no component holds (the "
+               "counterexample).";
     return "The decomposition is not lossless: the chase ends with no row of all \"a\", and the "
            "final tableau is a relation that satisfies every dependency yet loses a tuple in "
            "the join (the counterexample).";
 }
 
 std::string joinSentence(const Explanation &e) {
-    const std::vector<int> &uncovered = e.counterexample.uncovered;
-    if (!uncovered.empty())
-        return "The attributes " + columnSet(e, uncovered) +
-               " occur in no component, so the natural join of the projections has no such "
-               "columns: it never gives back a tuple of the relation in full.";
+    if (!e.counterexample.uncovered.empty())
+        return "Since " + uncoveredAttributes(e) +
+               " in no component, the natural join of the projections has no such column: it "
+               "never gives back a tuple of the relation in full.";
     return "Each projection holds its component's all-\"a\" tuple (from that component's "
            "row), and those agree wherever they meet, so the natural join of the projections "
            "holds the tuple " +
            tupleText(std::vector<int>(e.columns.size(), symbolA)) +
            ", which the instance does not hold: the join gives back more than the relation.";
 }
+
+std::string noTableau() { return "There is no tableau: the file has no components."; }
 
 std::string tupleText(const std::vector<int> &symbols) {
     std::string out = "(";

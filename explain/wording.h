@@ -49,6 +49,9 @@ std::string verdictReason(const Explanation &e);
 // instance does not, or why it cannot give the relation back at all.
 std::string joinSentence(const Explanation &e);
 
+// What stands in place of a tableau with no rows.
+std::string noTableau();
+
 // A tuple of symbols, as "(a, b2, a)".
 std::string tupleText(const std::vector<int> &symbols);
 

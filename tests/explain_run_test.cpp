@@ -255,6 +255,25 @@ TEST_P(ExplainFailure, ExitsWithOneAndLeavesTheFiles) {
 INSTANTIATE_TEST_SUITE_P(Files, ExplainFailure, testing::ValuesIn(failureCases),
                          caseName<FailureCase>);
 
+// The output is refused when it is the file that standard input reads,
+// and "-o -" is standard output, not a file named "-".
+TEST(ExplainOutput, StandardInputAndStandardOutput) {
+    TempDir dir;
+    writeFile(dir / "problem.txt", problemBytes);
+    const RunResult overStdin =
+        runExplain({"-o", "problem.txt", "-"}, " <problem.txt", inFolder(dir));
+    EXPECT_EQ(overStdin.status, 1);
+    EXPECT_EQ(withoutCr(overStdin.err),
+              "lossless-explain: problem.txt: is the problem file itself; "
+              "the output must go to another file\n");
+    EXPECT_EQ(readFile(dir / "problem.txt"), problemBytes);
+
+    const RunResult dash = runExplain({"-o", "-", "problem.txt"}, "", inFolder(dir));
+    EXPECT_EQ(dash.status, 0) << dash.err;
+    EXPECT_EQ(withoutCr(dash.out), withoutCr(runExplain({"problem.txt"}, "", inFolder(dir)).out));
+    EXPECT_FALSE(fs::exists(dir / "-"));
+}
+
 TEST(ExplainInput, Utf16OnStandardInputIsRefused) {
     TempDir dir;
     writeFile(dir / "problem.txt", std::string("\xFE\xFF\0A\0\n", 6));

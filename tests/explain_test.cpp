@@ -246,6 +246,63 @@ TEST_P(Hints, NameTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(Problems, Hints, testing::ValuesIn(hintCases), caseName<HintCase>);
 
+std::string explainAsText(const std::string &problem) {
+    processBytes(problem);
+    return explain::renderText(explain::explainLoadedProblem("problem.txt"));
+}
+
+// Sentences of the text explanation that once said less than the truth or
+// something else than the rest of the page.
+struct TextCase {
+    const char *what;
+    std::string problem;
+    std::vector<std::string> said; // each appears in the text (lines joined)
+};
+
+const TextCase textCases[] = {
+    {"a set names each attribute once", "A,B\nB,C\n\nB,B->C,C\n", {"\"B,B->C,C\" is {B} -> {C}"}},
+    {"the chase stops at the end of the pass",
+     "A,B\nB,C\nC,D\n\nB->C\nC->D\n",
+     {"Row 1 became all \"a\" in pass 1. The chase looks for such a row at the end of each "
+      "pass, so it stopped when pass 1 was over."}},
+    {"an attribute in no component, in the verdict and the counterexample alike",
+     "A,B\nB,C\n\nB->D\n",
+     {"the attribute D occurs in no component, so no row of the tableau can become all \"a\"",
+      "Since the attribute D occurs in no component, the natural join"}},
+    {"two attributes in no component",
+     "A,B\n\nB->D,E\n",
+     {"the attributes {D, E} occur in no component"}},
+    {"an empty file has no tableau", "", {"There is no tableau: the file has no components."}},
+};
+
+void PrintTo(const TextCase &c, std::ostream *os) { *os << c.what; }
+
+class Text : public testing::TestWithParam<TextCase> {};
+
+TEST_P(Text, Says) {
+    std::string text = explainAsText(GetParam().problem);
+    // Sentences are wrapped: compare with the line breaks and indents gone.
+    text = std::regex_replace(text, std::regex("\n *"), " ");
+    for (const std::string &sentence : GetParam().said)
+        EXPECT_NE(text.find(sentence), std::string::npos) << sentence << "\n" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, Text, testing::ValuesIn(textCases), caseName<TextCase>);
+
+// A step names its two rows in ascending order, whichever the chase paired
+// first.
+TEST(Text, StepsNameRowsInAscendingOrder) {
+    std::mt19937 random(7);
+    const std::regex rows("rows ([0-9]+) and ([0-9]+) ");
+    int steps = 0;
+    for (int i = 0; i < 300; ++i) {
+        const std::string text = explainAsText(randomProblem(random));
+        for (std::sregex_iterator m(text.begin(), text.end(), rows), end; m != end; ++m, ++steps)
+            EXPECT_LT(std::stoi((*m)[1]), std::stoi((*m)[2])) << m->str() << "\n" << text;
+    }
+    EXPECT_GT(steps, 100);
+}
+
 TEST(Html, KeepsTheProblemsBytesText) {
     // Attributes <, &, ", ' and > (read from a dependency's right side).
     processBytes("<,&\n\",'\n\n<->\",>\n");
