@@ -2,6 +2,7 @@
 
 #include "hints.h"
 #include "problem_lines.h"
+#include "repair.h"
 #include "wording.h"
 
 #include "lossless_core.h"
@@ -111,6 +112,11 @@ Explanation explainLoadedProblem(const std::string &name) {
             {line <= lines.count() ? line : 0, lines.at(line), fuggbal[d], fuggjobb[d]});
     }
     e.hints = findHints(e, lines);
+    // Decided before the problem's own chase: deciding reads the repaired
+    // problem into the store and then this one back.
+    const RepairedProblem repaired = decideRepaired(lines, e.hints);
+    e.repairedLines = repaired.lines;
+    e.repairedLossless = repaired.lossless;
 
     buildTable();
     e.initial = currentTable();

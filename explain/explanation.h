@@ -4,6 +4,7 @@
 // The renderers read nothing else.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Hint {
     std::string kind; // a fixed word, for programs: see hints.h
     int line;         // the line it is about, from 1
     std::string text; // what it means, ASCII
+    // The line as probably meant, with every repair on that line made; a
+    // "\n" in it ends a line. None when the slip has no one clear repair.
+    std::optional<std::string> repaired;
 };
 
 // One merge of the chase: dependency applied to rows that agree on its left
@@ -68,6 +72,10 @@ struct Explanation {
     std::vector<Component> components;
     std::vector<Dependency> dependencies;
     std::vector<Hint> hints;
+    // The lines the hints repair, in order, and the verdict on the problem
+    // with all of them repaired; empty when no hint has a repair.
+    std::vector<int> repairedLines;
+    bool repairedLossless = false;
     Table initial, final;
     std::vector<Step> steps;
     int passes = 0;

@@ -11,6 +11,7 @@ namespace explain {
 struct ProblemLines {
     bool byteOrderMark = false;    // skipped before line 1
     std::vector<std::string> text; // line n is text[n - 1], without its line end
+    bool lastLineBroken = false;   // the last line ends with a line break
 
     int count() const { return static_cast<int>(text.size()); }
     // Empty for a line the file does not have.
@@ -38,6 +39,7 @@ inline ProblemLines splitLines(const std::string &bytes) {
         if (broken && !line.empty() && line.back() == '\r')
             line.pop_back();
         lines.text.push_back(line);
+        lines.lastLineBroken = broken;
         at = broken ? end + 1 : end;
     }
     return lines;

@@ -168,20 +168,34 @@ std::string renderHtml(const Explanation &e) {
            "td.changed{outline:3px solid #c00;outline-offset:-3px}\n"
            ".verdict{font-size:1.6em;font-weight:bold;padding:.4em .6em;border-radius:.3em}\n"
            ".lossless{background:#d6f5d6}\n.lossy{background:#fbd5d5}\n"
+           ".verdict .note{font-size:.6em;font-weight:normal}\n"
+           ".verdict .repaired{display:block;margin-top:.3em}\n"
            "code.attribute{border:1px solid #999;padding:0 .2em}\n"
         << symbolStyles(e) << "\n</style>\n</head>\n<body>\n<h1>" << title << "</h1>\n";
     out << "<p id=\"verdict\" class=\"verdict " << (e.lossless ? "lossless" : "lossy")
-        << "\">Verdict: " << verdictWords(e) << "</p>\n<p>" << escaped(verdictReason(e))
-        << "</p>\n";
+        << "\">Verdict: " << verdictWords(e);
+    const std::string note = verdictNote(e), repaired = repairedVerdict(e);
+    if (!note.empty())
+        out << "<span class=\"note\"> (" << escaped(note) << ")</span>";
+    if (!repaired.empty())
+        out << "<span class=\"note repaired\">" << escaped(repaired) << "</span>";
+    out << "</p>\n<p>" << escaped(verdictReason(e)) << "</p>\n";
     writeProblem(out, e);
     out << "<h2>Hints</h2>\n";
     if (e.hints.empty())
         out << "<p>None: nothing in the file looks like a common mistake.</p>\n";
     else {
         out << "<ul class=\"hints\">\n";
-        for (const Hint &hint : e.hints)
-            out << "<li>line " << hint.line << ": " << escaped(hint.text) << "</li>\n";
+        for (std::size_t i = 0; i < e.hints.size(); ++i) {
+            const Hint &hint = e.hints[i];
+            out << "<li>line " << hint.line << ": " << escaped(hint.text);
+            if (showsRepair(e, i))
+                out << "<p class=\"repair\">" << escaped(repairWords(hint)) << "</p>";
+            out << "</li>\n";
+        }
         out << "</ul>\n";
+        if (!repaired.empty())
+            out << "<p>" << escaped(repaired) << "</p>\n";
     }
     out << "<h2>The initial tableau</h2>\n<p>Row r holds &quot;a&quot; in its component's "
            "columns and b&lt;r&gt; elsewhere; each symbol has a colour of its own.</p>\n";

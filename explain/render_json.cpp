@@ -95,7 +95,10 @@ std::string renderJson(const Explanation &e) {
                                 {"right", dep.right}});
     json hints = json::array();
     for (const Hint &hint : e.hints)
-        hints.push_back({{"kind", hint.kind}, {"line", lineJson(hint.line)}, {"text", hint.text}});
+        hints.push_back({{"kind", hint.kind},
+                         {"line", lineJson(hint.line)},
+                         {"text", hint.text},
+                         {"repaired", hint.repaired ? json(repairedLines(hint)) : json(nullptr)}});
 
     // One object, its members in this order, each value but the steps
     // written by the library.
@@ -106,6 +109,10 @@ std::string renderJson(const Explanation &e) {
         {"components", std::move(components)},
         {"dependencies", std::move(dependencies)},
         {"hints", std::move(hints)},
+        {"repaired_lines", e.repairedLines},
+        {"repaired_verdict", e.repairedLines.empty() ? json(nullptr)
+                             : e.repairedLossless    ? json("lossless")
+                                                     : json("not lossless")},
         {"initial", tableJson(e.initial)},
         {"steps", nullptr},
         {"passes", e.passes},

@@ -195,10 +195,19 @@ std::string renderText(const Explanation &e) {
     out << "lossless-explain: " << printableLine(e.name) << "\n\n";
     writeProblem(out, e);
     out << "\nHints\n\n";
-    for (const Hint &hint : e.hints)
+    for (std::size_t i = 0; i < e.hints.size(); ++i) {
+        const Hint &hint = e.hints[i];
         wrapped(out, "  line " + std::to_string(hint.line) + ": ", hint.text, 6);
+        if (showsRepair(e, i))
+            wrapped(out, "      ", repairWords(hint), 8);
+    }
     if (e.hints.empty())
         out << "  none: nothing in the file looks like a common mistake\n";
+    const std::string repaired = repairedVerdict(e);
+    if (!repaired.empty()) {
+        out << '\n';
+        wrapped(out, "  ", repaired, 2);
+    }
     out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
     writeTable(out, e, e.initial, "");
     out << '\n';
@@ -207,9 +216,14 @@ std::string renderText(const Explanation &e) {
     writeTable(out, e, e.final, "");
     out << '\n';
     wrapped(out, "", stopReason(e), 0);
-    out << "\nVerdict: " << verdictWords(e) << "\n\n";
+    const std::string note = verdictNote(e);
+    out << "\nVerdict: " << verdictWords(e) << (note.empty() ? "" : " (" + note + ")") << "\n\n";
     wrapped(out, "", verdictReason(e), 0);
     out << '\n';
+    if (!repaired.empty()) {
+        wrapped(out, "", repaired, 0);
+        out << '\n';
+    }
     if (!e.lossless)
         writeCounterexample(out, e);
     return std::move(out.text);

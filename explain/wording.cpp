@@ -94,6 +94,64 @@ std::string StepWords::sentence(const Step &step, std::size_t rowsShown) const {
     return out += ")";
 }
 
+std::vector<std::string> repairedLines(const Hint &hint) {
+    std::vector<std::string> out;
+    if (!hint.repaired)
+        return out;
+    const std::string &text = *hint.repaired;
+    for (std::size_t at = 0;;) {
+        const std::size_t end = text.find('\n', at);
+        out.push_back(printableLine(text.substr(at, end - at)));
+        if (end == std::string::npos)
+            return out;
+        at = end + 1;
+    }
+}
+
+bool showsRepair(const Explanation &e, std::size_t i) {
+    if (!e.hints[i].repaired)
+        return false;
+    for (std::size_t j = i + 1; j < e.hints.size() && e.hints[j].line == e.hints[i].line; ++j)
+        if (e.hints[j].repaired)
+            return false;
+    return true;
+}
+
+std::string repairWords(const Hint &hint) {
+    const std::vector<std::string> lines = repairedLines(hint);
+    std::string out = lines.size() == 1
+                          ? "probably meant: "
+                          : "probably meant, as " + std::to_string(lines.size()) + " lines: ";
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + ("\"" + lines[i] + "\"");
+    return out;
+}
+
+std::string verdictNote(const Explanation &e) {
+    if (e.hints.empty())
+        return std::string();
+    return e.hints.size() == 1
+               ? "for the file as written; see the hint"
+               : "for the file as written; see the " + std::to_string(e.hints.size()) + " hints";
+}
+
+std::string repairedVerdict(const Explanation &e) {
+    const std::vector<int> &lines = e.repairedLines;
+    if (lines.empty())
+        return std::string();
+    // A file with a slip on every line would make a long list.
+    constexpr std::size_t named = 8;
+    std::string which = lines.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < lines.size() && i < named; ++i)
+        which += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
+    if (lines.size() > named)
+        which += " and " + std::to_string(lines.size() - named) + " more";
+    const char *outcome = e.repairedLossless == e.lossless
+                              ? (e.lossless ? "lossless all the same" : "not lossless either")
+                              : (e.repairedLossless ? "lossless" : "not lossless");
+    return "Read as probably meant (" + which + " repaired), the decomposition is " + outcome + ".";
+}
+
 std::string stopReason(const Explanation &e) {
     const std::string pass = "pass " + std::to_string(e.passes);
     if (e.lossless && e.completeFromStart)

@@ -36,6 +36,25 @@ class StepWords {
     std::vector<std::string> columnName_;
 };
 
+// A hint's repair as printable lines: the line as probably meant, or the
+// lines it stands for ("" for an empty one).
+std::vector<std::string> repairedLines(const Hint &hint);
+
+// Whether hint i shows the repair of its line: of the hints of one line
+// with a repair (which all show the same), the last one does.
+bool showsRepair(const Explanation &e, std::size_t i);
+
+// "probably meant: "A,B->C"", for a hint with a repair.
+std::string repairWords(const Hint &hint);
+
+// Beside the verdict when there are hints: that the verdict is for the
+// file as written. Empty without hints.
+std::string verdictNote(const Explanation &e);
+
+// The verdict on the problem read as probably meant, one sentence; empty
+// when no hint has a repair.
+std::string repairedVerdict(const Explanation &e);
+
 // Why the chase stopped.
 std::string stopReason(const Explanation &e);
 

@@ -25,6 +25,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -199,49 +200,229 @@ TEST(Counterexample, HoldsUpWhenCheckedFromScratch) {
     EXPECT_GT(uncovering, 10);
 }
 
+struct ExpectedHint {
+    std::string kind;
+    int line;
+    std::vector<std::string> repaired = {}; // the line as probably meant; none when empty
+};
+
 struct HintCase {
     const char *what;
     std::string problem;
-    std::vector<std::pair<std::string, int>> hints; // kind, line
+    std::vector<ExpectedHint> hints;
+    const char *verdict;                   // as written
+    const char *repairedVerdict = nullptr; // with the repairs made; null when none
 };
 
+// The slips below are each one slip away from the same lossless problem,
+// A,B / B,C / B->C.
 const HintCase hintCases[] = {
-    {"clean file", "A,B\nB C\n\nB->C\n\nA,B->C\n", {}},
+    {"clean file", "A,B\nB C\n\nB->C\n\nA,B->C\n", {}, "lossless"},
+    {"spaces as separators in components", "A B\nB C\n\nB->C\n", {}, "lossless"},
+    {"lower case throughout", "a,b\nb,c\n\nb->c\n", {}, "lossless"},
+    {"saved on Windows", "A,B\r\nB,C\r\n\r\nB->C\r\n", {}, "lossless"},
+    // Three letters in both cases: the file means them apart.
+    {"both cases for many letters", "A,b,c\na,B,C\n\na->b\n", {}, "not lossless"},
     {"byte order mark",
      "\xEF\xBB\xBF"
      "A,B\nB,C\n\nB->C\n",
-     {{"byte-order-mark", 1}}},
+     {{"byte-order-mark", 1}},
+     "lossless"},
     {"space in a dependency",
      "A,B,C\nA\n\nA ->B\n",
-     {{"space-in-dependency", 4}, {"attribute-in-no-component", 4}}},
+     {{"space-in-dependency", 4, {"A->B"}}},
+     "not lossless",
+     "lossless"},
+    {"spaces around the arrow",
+     "A,B\nB,C\n\nB -> C\n",
+     {{"space-in-dependency", 4, {"B->C"}}},
+     "not lossless",
+     "lossless"},
     {"typed arrow",
      "A,B,C\nB\n\nA,C->C\nB\xE2\x86\x92"
      "C\n",
-     {{"not-ascii-in-dependency", 5},
-      {"attribute-in-no-component", 5},
-      {"attribute-in-no-component", 5},
-      {"attribute-in-no-component", 5}}},
-    {"no arrow", "A,B\nB,C\n\nB\n", {{"no-arrow", 4}}},
-    {"wide arrow", "A,B,=,>\nB\n\nB=>A\n", {{"wrong-arrow", 4}}},
-    {"missing empty line", "A,B\nB,C\nB->C\n", {{"arrow-in-component", 3}}},
-    {"attribute in no component", "A,B\nB,C\n\nB->C\nC->D\n", {{"attribute-in-no-component", 5}}},
+     {{"typed-arrow", 5, {"B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"typed arrow flips the verdict",
+     "A,B\nB,C\n\nB\xE2\x86\x92"
+     "C\n",
+     {{"typed-arrow", 4, {"B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"other bytes beside a typed arrow",
+     "A,B\nB,C\n\nB\xE2\x86\x92"
+     "C\xE9\n",
+     {{"typed-arrow", 4, {"B->C\\xE9"}}, {"not-ascii-in-dependency", 4}},
+     "not lossless",
+     "not lossless"},
+    {"no arrow", "A,B\nB,C\n\nB\n", {{"no-arrow", 4}}, "not lossless"},
+    {"wide arrow", "A,B,=,>\nB\n\nB=>A\n", {{"wrong-arrow", 4, {"B->A"}}}, "lossless", "lossless"},
+    {"wide arrow flips the verdict",
+     "A,B\nB,C\n\nB=>C\n",
+     {{"wrong-arrow", 4, {"B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"wide arrow and spaces",
+     "A,B\nB,C\n\nB => C\n",
+     {{"space-in-dependency", 4, {"B->C"}}, {"wrong-arrow", 4, {"B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"single dash",
+     "A,B\nB,C\n\nB-C\n",
+     {{"single-dash", 4, {"B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"single dash before a comma list",
+     "A,B\nB,C\n\nB-C,A\n",
+     {{"single-dash", 4, {"B->C,A"}}},
+     "lossless",
+     "lossless"},
+    {"single dash between spaces",
+     "A,B\nB,C\n\nB - C\n",
+     {{"space-in-dependency", 4, {"B->C"}}, {"single-dash", 4, {"B->C"}}},
+     "not lossless",
+     "lossless"},
+    // With another "-" or a ">" it is not clear where the arrow was meant.
+    {"single dash with another dash",
+     "A,B\nB,C\n\nB-C-A\n",
+     {{"single-dash", 4}, {"attribute-in-no-component", 4}},
+     "not lossless"},
+    {"missing empty line",
+     "A,B\nB,C\nB->C\n",
+     {{"arrow-in-component", 3, {"", "B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"missing empty line before two dependencies",
+     "A,B\nB,C\nB->C\nC->A\n",
+     {{"arrow-in-component", 3, {"", "B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"spaces for the empty line",
+     "A,B\nB,C\n  \nB->C\n",
+     {{"blank-separator", 3, {""}}},
+     "not lossless",
+     "lossless"},
+    {"a tab for the empty line",
+     "A,B\nB,C\n\t\nB->C\n",
+     {{"blank-separator", 3, {""}}},
+     "not lossless",
+     "lossless"},
+    {"tab after a component",
+     "A,B\nB,C\t\n\nB->C\n",
+     {{"separator-in-component", 2, {"B,C"}}},
+     "not lossless",
+     "lossless"},
+    {"tab between attributes",
+     "A,B\nB\tC\n\nB->C\n",
+     {{"separator-in-component", 2, {"B,C"}}},
+     "not lossless",
+     "lossless"},
+    {"no-break space between attributes",
+     "A,B\nB\xC2\xA0"
+     "C\n\nB->C\n",
+     {{"separator-in-component", 2, {"B,C"}}},
+     "not lossless",
+     "lossless"},
+    {"semicolon between attributes",
+     "A,B\nB;C\n\nB->C\n",
+     {{"separator-in-component", 2, {"B,C"}}},
+     "not lossless",
+     "lossless"},
+    {"tab beside a comma",
+     "A,B\nB,\tC\n\nB->C\n",
+     {{"separator-in-component", 2, {"B,C"}}},
+     "not lossless",
+     "lossless"},
+    {"stray CR in a component",
+     "A,B\nB,C\r\r\n\nB->C\n",
+     {{"stray-carriage-return", 2, {"B,C"}}},
+     "not lossless",
+     "lossless"},
     // A CR only ends a line right before an LF.
     {"lone CR",
      "A,B\nB,C\n\nB->C\r",
-     {{"not-ascii-in-dependency", 4}, {"attribute-in-no-component", 4}}},
+     {{"stray-carriage-return", 4, {"B->C"}}},
+     "not lossless",
+     "lossless"},
+    {"lines ended by CR alone",
+     "A,B\rB,C\r\rB->C\r",
+     {{"carriage-return-line-ends", 1, {"A,B", "B,C", "", "B->C"}}},
+     "lossless",
+     "lossless"},
+    {"lines ended by CR alone, lossy as meant",
+     "A,B\rB,C\r\rA->C\r",
+     {{"carriage-return-line-ends", 1, {"A,B", "B,C", "", "A->C"}}},
+     "lossless",
+     "not lossless"},
+    {"letter in two cases", "A,B\nb,C\n\nB->C\n", {{"letter-case", 2}}, "not lossless"},
+    {"letter in two cases in a dependency",
+     "A,B\nB,C\n\nb->C\n",
+     {{"letter-case", 4}},
+     "not lossless"},
+    {"attribute in no component",
+     "A,B\nB,C\n\nB->C\nC->D\n",
+     {{"attribute-in-no-component", 5}},
+     "not lossless"},
 };
 
 void PrintTo(const HintCase &c, std::ostream *os) { *os << c.what; }
 
+// The problem with the lines the hints repair replaced as the JSON says.
+std::string repairedProblem(const std::string &problem, const json &doc) {
+    std::map<int, std::string> repairs;
+    for (const json &hint : doc.at("hints")) {
+        if (hint.at("repaired").is_null())
+            continue;
+        std::string lines;
+        for (std::size_t k = 0; k < hint.at("repaired").size(); ++k)
+            lines += (k ? "\n" : "") + hint.at("repaired")[k].get<std::string>();
+        repairs[hint.at("line")] = lines;
+    }
+    std::string out;
+    int n = 1;
+    for (std::size_t at = 0; at < problem.size(); ++n) {
+        std::size_t end = problem.find('\n', at);
+        end = end == std::string::npos ? problem.size() : end + 1;
+        out += repairs.count(n) ? repairs[n] + "\n" : problem.substr(at, end - at);
+        at = end;
+    }
+    return out;
+}
+
 class Hints : public testing::TestWithParam<HintCase> {};
 
-TEST_P(Hints, NameTheLine) {
+TEST_P(Hints, NameTheLineAndWhatWasProbablyMeant) {
     const HintCase &c = GetParam();
-    std::vector<std::pair<std::string, int>> found;
     const json doc = explainAsJson(c.problem);
-    for (const json &hint : doc.at("hints"))
-        found.emplace_back(hint.at("kind"), hint.at("line"));
-    EXPECT_EQ(found, c.hints);
+    std::vector<std::tuple<std::string, int, std::vector<std::string>>> found, expected;
+    std::set<int> repairedLines;
+    for (const json &hint : doc.at("hints")) {
+        const json &repaired = hint.at("repaired");
+        found.emplace_back(hint.at("kind"), hint.at("line"),
+                           repaired.is_null() ? std::vector<std::string>()
+                                              : repaired.get<std::vector<std::string>>());
+        if (!repaired.is_null())
+            repairedLines.insert(hint.at("line").get<int>());
+        for (char ch : hint.at("text").get<std::string>())
+            EXPECT_TRUE(ch >= ' ' && ch <= '~') << "not printable ASCII: " << hint.at("text");
+    }
+    for (const ExpectedHint &hint : c.hints)
+        expected.emplace_back(hint.kind, hint.line, hint.repaired);
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(doc.at("verdict"), c.verdict);
+    EXPECT_EQ(doc.at("repaired_verdict"),
+              c.repairedVerdict ? json(c.repairedVerdict) : json(nullptr));
+    EXPECT_EQ(doc.at("repaired_lines").get<std::set<int>>(), repairedLines);
+    // Deciding the repaired problem left the store to the problem as written.
+    checkAccount(c.problem, doc);
+    if (!c.repairedVerdict)
+        return;
+    // The problem as probably meant has that verdict and nothing left to repair.
+    const std::string meant = repairedProblem(c.problem, doc);
+    const json again = explainAsJson(meant);
+    EXPECT_EQ(again.at("verdict"), c.repairedVerdict) << meant;
+    EXPECT_TRUE(again.at("repaired_verdict").is_null()) << meant;
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, Hints, testing::ValuesIn(hintCases), caseName<HintCase>);
@@ -303,13 +484,42 @@ TEST(Text, StepsNameRowsInAscendingOrder) {
     EXPECT_GT(steps, 100);
 }
 
+// A student with a slip learns next to the verdict that it is for the file as
+// written, and what the file probably meant gives.
+TEST(Verdict, SaysWhenThereAreHints) {
+    processBytes("A,B\nB,C\n\nB-C\n");
+    const explain::Explanation slip = explain::explainLoadedProblem("slip.txt");
+    const std::string text = explain::renderText(slip);
+    EXPECT_NE(text.find("\nVerdict: not lossless (for the file as written; see the hint)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\nRead as probably meant (line 4 repaired), the decomposition is "
+                        "lossless.\n"),
+              std::string::npos)
+        << text;
+    const std::string html = explain::renderHtml(slip);
+    const std::size_t box = html.find("<p id=\"verdict\"");
+    ASSERT_NE(box, std::string::npos);
+    const std::string inBox = html.substr(box, html.find("</p>", box) - box);
+    EXPECT_NE(inBox.find("for the file as written; see the hint"), std::string::npos) << inBox;
+    EXPECT_NE(inBox.find("Read as probably meant (line 4 repaired), the decomposition is "
+                         "lossless."),
+              std::string::npos)
+        << inBox;
+
+    processBytes("A,B\nB,C\n\nB->C\n");
+    const explain::Explanation clean = explain::explainLoadedProblem("clean.txt");
+    EXPECT_NE(explain::renderText(clean).find("\nVerdict: lossless\n"), std::string::npos);
+    EXPECT_NE(explain::renderHtml(clean).find("\">Verdict: lossless</p>"), std::string::npos);
+}
+
 TEST(Html, KeepsTheProblemsBytesText) {
     // Attributes <, &, ", ' and > (read from a dependency's right side).
     processBytes("<,&\n\",'\n\n<->\",>\n");
     const std::string page = explain::renderHtml(explain::explainLoadedProblem("<&\">.txt"));
     // Markup only from the page itself; every other "<" and "&" is escaped.
     const std::regex markup("<(!DOCTYPE html|/?(html|head|meta|title|style|body|h[123]|p|table|tr|"
-                            "th|td|ul|ol|li|code)\\b)|&(lt|gt|amp|quot|#39);");
+                            "th|td|ul|ol|li|code|span)\\b)|&(lt|gt|amp|quot|#39);");
     std::string rest = std::regex_replace(page, markup, "");
     EXPECT_EQ(rest.find('<'), std::string::npos) << rest;
     EXPECT_EQ(rest.find('&'), std::string::npos) << rest;
