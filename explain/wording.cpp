@@ -74,6 +74,11 @@ std::string StepWords::sentence(const Step &step, std::size_t rowsShown) const {
     return out += ")";
 }
 
+std::string mergeRule() {
+    return "When two symbols become one, \"a\" stays over any \"b\", and of two \"b\" the one "
+           "with the smaller number stays, as in a chase done by hand.";
+}
+
 std::string stopReason(const Explanation &e) {
     const std::string pass = "pass " + std::to_string(e.passes);
     if (e.lossless && e.completeFromStart)

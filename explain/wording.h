@@ -36,6 +36,9 @@ class StepWords {
     std::vector<std::string> columnName_;
 };
 
+// Which symbol stays when two become one, as the steps name them.
+std::string mergeRule();
+
 // Why the chase stopped.
 std::string stopReason(const Explanation &e);
 
