@@ -16,34 +16,23 @@ namespace explain {
 namespace {
 
 // The watchers are plain function pointers: while the chase runs, they
-// write here. Symbols are the chase's own; nameOf gives each the name it is
-// shown by.
+// write here.
 struct Trace {
     std::vector<Step> steps;
     std::vector<std::vector<std::vector<int>>> rowsOf; // [column][symbol]: rows holding it
-    std::vector<std::vector<int>> nameOf;              // [column][symbol]: its name
     int passes = 0;
 };
 Trace *trace = nullptr;
 
 void heardPass(int pass) { trace->passes = pass; }
 
-// Of two "b" symbols the chase keeps the one more rows hold, so that few
-// cells are relabelled; a student keeps the smaller number. Either way the cells of one symbol end
-// up with the other's, so the merged symbol takes the smaller of the two
-// names, and the cells shown as changed are those of the symbol whose name
-// goes, whichever one the chase relabelled. A record of which rows hold
-// each symbol names them without reading the tableau.
+// Keeps its own record of which rows hold each symbol, so that a step can
+// name the cells it changed at the cost of the chase's own relabelling.
 void heardMerge(int d, int j, int k, int c, int kept, int dropped) {
     std::vector<int> &from = trace->rowsOf[c][dropped];
     std::vector<int> &to = trace->rowsOf[c][kept];
-    int &keptName = trace->nameOf[c][kept];
-    const int droppedName = trace->nameOf[c][dropped];
-    const bool nameGoes = droppedName > keptName;
-    trace->steps.push_back({trace->passes, d, j, k, c, std::min(keptName, droppedName),
-                            std::max(keptName, droppedName), nameGoes ? from : to});
+    trace->steps.push_back({trace->passes, d, j, k, c, kept, dropped, from});
     std::sort(trace->steps.back().rowsChanged.begin(), trace->steps.back().rowsChanged.end());
-    keptName = std::min(keptName, droppedName);
     to.insert(to.end(), from.begin(), from.end());
     std::vector<int>().swap(from);
 }
@@ -64,12 +53,11 @@ struct Watching {
     Watching &operator=(const Watching &) = delete;
 };
 
-// The tableau as shown: each symbol under its name.
-Table currentTable(const Trace &names) {
+Table currentTable() {
     Table table(dekn, std::vector<int>(mezon));
     for (int r = 0; r < dekn; ++r)
         for (int c = 0; c < mezon; ++c)
-            table[r][c] = names.nameOf[c][symbolAt(r, c)];
+            table[r][c] = symbolAt(r, c);
     return table;
 }
 
@@ -131,18 +119,12 @@ Explanation explainLoadedProblem(const std::string &name) {
     e.repairedLossless = repaired.lossless;
 
     buildTable();
-    // Every "b" symbol is held by one row at first and is named after it.
+    e.initial = currentTable();
     Trace heard;
     heard.rowsOf.assign(mezon, std::vector<std::vector<int>>(dekn + 1));
-    heard.nameOf.assign(mezon, std::vector<int>(dekn + 1, symbolA));
     for (int r = 0; r < dekn; ++r)
-        for (int c = 0; c < mezon; ++c) {
-            const int s = symbolAt(r, c);
-            heard.rowsOf[c][s].push_back(r);
-            if (s != cellA)
-                heard.nameOf[c][s] = r + 1;
-        }
-    e.initial = currentTable(heard);
+        for (int c = 0; c < mezon; ++c)
+            heard.rowsOf[c][e.initial[r][c]].push_back(r);
     int result;
     {
         Watching watching(heard);
@@ -150,7 +132,7 @@ Explanation explainLoadedProblem(const std::string &name) {
     }
     e.steps = std::move(heard.steps);
     e.passes = heard.passes;
-    e.final = currentTable(heard);
+    e.final = currentTable();
     e.completeRow = result;
     e.lossless = result != -1;
     e.completeFromStart =

@@ -104,8 +104,6 @@ std::string renderJson(const Explanation &e) {
     // written by the library.
     const std::pair<const char *, json> members[] = {
         {"problem", printableLine(e.name)},
-        // How symbols are named: as in a chase by hand (see explanation.h).
-        {"symbols", "textbook"},
         {"byte_order_mark", e.byteOrderMark},
         {"columns", std::move(columns)},
         {"components", std::move(components)},

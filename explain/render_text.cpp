@@ -130,8 +130,6 @@ void writeProblem(Sink &out, const Explanation &e) {
 
 void writeChase(Sink &out, const Explanation &e) {
     out << "The chase, pass by pass (each pass applies every dependency in order)\n\n";
-    wrapped(out, "  ", mergeRule(), 2);
-    out << '\n';
     const bool perPass = textbookSize(e);
     const StepWords words(e);
     std::size_t next = 0;
