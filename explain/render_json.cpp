@@ -30,7 +30,9 @@ json counterexampleJson(const Explanation &e) {
     if (e.lossless)
         return nullptr;
     json projections = json::array();
-    for (const Projection &p : e.counterexample.projections) {
+    const std::vector<Projection> &all = e.counterexample.projections;
+    for (std::size_t i = 0; i < shownOf(e, all.size()); ++i) {
+        const Projection &p = all[i];
         json item = {{"component", p.component}, {"columns", p.columns}};
         if (textbookSize(e))
             item["tuples"] = tableJson(p.tuples);
@@ -38,6 +40,7 @@ json counterexampleJson(const Explanation &e) {
     }
     const std::vector<int> &uncovered = e.counterexample.uncovered;
     return {{"instance", tableJson(e.counterexample.instance)},
+            {"instance_rows", e.counterexample.instanceRows},
             {"projections", std::move(projections)},
             {"uncovered", uncovered},
             {"tuple", uncovered.empty() ? json(std::vector<int>(e.columns.size(), symbolA))
@@ -84,26 +87,53 @@ std::string renderJson(const Explanation &e) {
         columns.push_back({{"name", attributeName(attribute)},
                            {"byte", static_cast<unsigned char>(attribute[0])}});
     json components = json::array();
-    for (const Component &comp : e.components)
+    const std::size_t componentsShown = shownOf(e, e.components.size());
+    for (std::size_t i = 0; i < componentsShown; ++i) {
+        const Component &comp = e.components[i];
         components.push_back(
             {{"line", comp.line}, {"text", printableLine(comp.text)}, {"columns", comp.columns}});
+    }
     json dependencies = json::array();
-    for (const Dependency &dep : e.dependencies)
+    const std::size_t dependenciesShown = shownOf(e, e.dependencies.size());
+    for (std::size_t i = 0; i < dependenciesShown; ++i) {
+        const Dependency &dep = e.dependencies[i];
         dependencies.push_back({{"line", lineJson(dep.line)},
                                 {"text", printableLine(dep.text)},
                                 {"left", dep.left},
                                 {"right", dep.right}});
+    }
+    // What a sized explanation leaves out of each list, counted.
+    json left = nullptr;
+    if (leftOut(e)) {
+        const Counterexample &ce = e.counterexample;
+        left = {{"components", e.components.size() - componentsShown},
+                {"dependencies", e.dependencies.size() - dependenciesShown},
+                {"hints", e.hints.size() - shownOf(e, e.hints.size())},
+                {"initial", e.rowCount - e.initial.size()},
+                {"steps", e.stepCount - e.steps.size()},
+                {"final", e.rowCount - e.final.size()},
+                {"instance", ce.instanceRows - ce.instance.size()},
+                {"projections", ce.projections.size() - shownOf(e, ce.projections.size())},
+                {"how", "lossless-explain --steps all --format json gives every item."}};
+    }
     json hints = json::array();
-    for (const Hint &hint : e.hints)
+    const std::size_t hintsShown = shownOf(e, e.hints.size());
+    for (std::size_t i = 0; i < hintsShown; ++i) {
+        const Hint &hint = e.hints[i];
         hints.push_back({{"kind", hint.kind},
                          {"line", lineJson(hint.line)},
                          {"text", hint.text},
                          {"repaired", hint.repaired ? json(repairedLines(hint)) : json(nullptr)}});
+    }
 
     // One object, its members in this order, each value but the steps
     // written by the library.
     const std::pair<const char *, json> members[] = {
         {"problem", printableLine(e.name)},
+        {"verdict", verdictWords(e)},
+        {"report_verdict", verdictInUtf8(e.verdictWord)},
+        {"reason", verdictReason(e)},
+        {"left_out", std::move(left)},
         {"byte_order_mark", e.byteOrderMark},
         {"columns", std::move(columns)},
         {"components", std::move(components)},
@@ -113,15 +143,18 @@ std::string renderJson(const Explanation &e) {
         {"repaired_verdict", e.repairedLines.empty() ? json(nullptr)
                              : e.repairedLossless    ? json("lossless")
                                                      : json("not lossless")},
+        {"rows", e.rowCount},
         {"initial", tableJson(e.initial)},
+        {"step_count", e.stepCount},
         {"steps", nullptr},
         {"passes", e.passes},
+        {"steps_per_pass", e.stepsPerPass},
+        {"steps_per_dependency", e.stepsPerDependency},
         {"final", tableJson(e.final)},
         {"complete_row", e.lossless ? json(e.completeRow) : json(nullptr)},
+        {"complete_rows", e.completeRows},
+        {"complete_rows_at_start", e.completeRowsAtStart},
         {"stop", stopReason(e)},
-        {"verdict", verdictWords(e)},
-        {"report_verdict", verdictInUtf8(e.verdictWord)},
-        {"reason", verdictReason(e)},
         {"counterexample", counterexampleJson(e)},
     };
     std::string out = "{";

@@ -47,8 +47,8 @@ void wrapped(Sink &out, const std::string &prefix, const std::string &text, std:
 // A tableau as aligned columns: a header of attribute names, then a row per
 // tableau row headed by its number (or by label + number). Cells in marked
 // get a "*".
-void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
-                const std::set<std::pair<int, int>> &marked = {}) {
+void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t total,
+                const std::string &label, const std::set<std::pair<int, int>> &marked = {}) {
     if (table.empty()) {
         out << "    " << noTableau() << '\n';
         return;
@@ -96,6 +96,8 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, const std::
         }
         flush();
     }
+    if (table.size() < total)
+        out << "    " << moreOf(table.size(), total, "rows") << '\n';
 }
 
 void writeProblem(Sink &out, const Explanation &e) {
@@ -105,18 +107,26 @@ void writeProblem(Sink &out, const Explanation &e) {
         out << (c ? " " : "") << attributeName(e.columns[c]);
     out << (e.columns.empty() ? "none\n" : "\n");
     out << "\n  Components (a tableau row each):\n";
-    for (std::size_t r = 0; r < e.components.size(); ++r) {
+    const std::size_t components = shownOf(e, e.components.size());
+    for (std::size_t r = 0; r < components; ++r) {
         const Component &comp = e.components[r];
         out << "    row " << r + 1 << ", line " << comp.line << ": \"" << printableLine(comp.text)
             << "\" is " << columnSet(e, comp.columns) << '\n';
     }
+    if (components < e.components.size())
+        out << "    " << moreOf(components, e.components.size(), "components") << '\n';
     if (e.components.empty())
         out << "    none\n";
     out << "\n  Dependencies:\n";
-    int shown = 0;
+    std::size_t shown = 0, written = 0;
+    for (const Dependency &dep : e.dependencies)
+        written += dep.line != 0;
+    const std::size_t limit = shownOf(e, written);
     for (const Dependency &dep : e.dependencies) {
         if (dep.line == 0)
             continue; // the empty text after the last line break
+        if (shown == limit)
+            break;
         ++shown;
         out << "    line " << dep.line << ": \"" << printableLine(dep.text) << "\" is ";
         if (dep.left.empty() && dep.right.empty())
@@ -124,7 +134,9 @@ void writeProblem(Sink &out, const Explanation &e) {
         else
             out << dependencyInNames(e, dep) << '\n';
     }
-    if (shown == 0)
+    if (shown < written)
+        out << "    " << moreOf(shown, written, "dependencies") << '\n';
+    if (written == 0)
         out << "    none\n";
 }
 
@@ -133,7 +145,11 @@ void writeChase(Sink &out, const Explanation &e) {
     const bool perPass = textbookSize(e);
     const StepWords words(e);
     std::size_t next = 0;
-    for (int pass = 1; pass <= e.passes; ++pass) {
+    // Without every step, the passes end with the last step shown.
+    const int passes = e.stepCount == e.steps.size() ? e.passes
+                       : e.steps.empty()             ? 0
+                                                     : e.steps.back().pass;
+    for (int pass = 1; pass <= passes; ++pass) {
         const std::size_t first = next;
         std::set<std::pair<int, int>> changed;
         out << "  Pass " << pass << ":\n";
@@ -152,10 +168,14 @@ void writeChase(Sink &out, const Explanation &e) {
         out << '\n';
         if (perPass) {
             out << "  After pass " << pass << " (* marks the cells it changed):\n\n";
-            writeTable(out, e, tableAfter(e, next), "", changed);
+            writeTable(out, e, tableAfter(e, next), e.rowCount, "", changed);
             out << '\n';
         }
     }
+    for (const std::string &sentence : chaseSummary(e))
+        wrapped(out, "  ", sentence, 4);
+    if (e.stepCount != e.steps.size())
+        out << '\n';
 }
 
 void writeCounterexample(Sink &out, const Explanation &e) {
@@ -167,20 +187,24 @@ void writeCounterexample(Sink &out, const Explanation &e) {
     }
     out << "  The final tableau read as a relation instance, one value per symbol (in\n"
            "  each column, \"a\" and each \"b\" are values of that attribute):\n\n";
-    writeTable(out, e, ce.instance, "t");
+    writeTable(out, e, ce.instance, ce.instanceRows, "t");
     out << "\n  It satisfies every dependency: the last pass found none that changes it.\n\n";
     out << "  Its projections onto the components:\n";
-    for (const Projection &p : ce.projections) {
+    const std::size_t projections = shownOf(e, ce.projections.size());
+    for (std::size_t i = 0; i < projections; ++i) {
+        const Projection &p = ce.projections[i];
         out << "    onto " << columnSet(e, p.columns) << " (line " << e.components[p.component].line
             << "): ";
         if (p.tuples.empty()) {
             out << "holds the all-\"a\" tuple from row " << p.component + 1 << '\n';
             continue;
         }
-        for (std::size_t i = 0; i < p.tuples.size(); ++i)
-            out << (i ? ", " : "") << tupleText(p.tuples[i]);
+        for (std::size_t t = 0; t < p.tuples.size(); ++t)
+            out << (t ? ", " : "") << tupleText(p.tuples[t]);
         out << '\n';
     }
+    if (projections < ce.projections.size())
+        out << "    " << moreOf(projections, ce.projections.size(), "projections") << '\n';
     out << '\n';
     wrapped(out, "  ", joinSentence(e), 2);
     out << '\n';
@@ -193,37 +217,45 @@ std::string renderText(const Explanation &e) {
     // Growing by doubling would copy tens of megabytes on large problems.
     out.text.reserve(e.steps.size() * 200 + e.initial.size() * e.columns.size() * 16 + 65536);
     out << "lossless-explain: " << printableLine(e.name) << "\n\n";
-    writeProblem(out, e);
-    out << "\nHints\n\n";
-    for (std::size_t i = 0; i < e.hints.size(); ++i) {
-        const Hint &hint = e.hints[i];
-        wrapped(out, "  line " + std::to_string(hint.line) + ": ", hint.text, 6);
-        if (showsRepair(e, i))
-            wrapped(out, "      ", repairWords(hint), 8);
-    }
-    if (e.hints.empty())
-        out << "  none: nothing in the file looks like a common mistake\n";
-    const std::string repaired = repairedVerdict(e);
-    if (!repaired.empty()) {
-        out << '\n';
-        wrapped(out, "  ", repaired, 2);
-    }
-    out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
-    writeTable(out, e, e.initial, "");
-    out << '\n';
-    writeChase(out, e);
-    out << "The final tableau\n\n";
-    writeTable(out, e, e.final, "");
-    out << '\n';
-    wrapped(out, "", stopReason(e), 0);
-    const std::string note = verdictNote(e);
-    out << "\nVerdict: " << verdictWords(e) << (note.empty() ? "" : " (" + note + ")") << "\n\n";
+    const std::string note = verdictNote(e), repaired = repairedVerdict(e);
+    out << "Verdict: " << verdictWords(e) << (note.empty() ? "" : " (" + note + ")") << "\n\n";
     wrapped(out, "", verdictReason(e), 0);
     out << '\n';
     if (!repaired.empty()) {
         wrapped(out, "", repaired, 0);
         out << '\n';
     }
+    const std::string sized = leftOutNote(e);
+    if (!sized.empty()) {
+        wrapped(out, "", sized, 0);
+        out << '\n';
+    }
+    writeProblem(out, e);
+    out << "\nHints\n\n";
+    const std::size_t hints = shownOf(e, e.hints.size());
+    for (std::size_t i = 0; i < hints; ++i) {
+        const Hint &hint = e.hints[i];
+        wrapped(out, "  line " + std::to_string(hint.line) + ": ", hint.text, 6);
+        if (showsRepair(e, i))
+            wrapped(out, "      ", repairWords(hint), 8);
+    }
+    if (hints < e.hints.size())
+        out << "  " << moreOf(hints, e.hints.size(), "hints") << '\n';
+    if (e.hints.empty())
+        out << "  none: nothing in the file looks like a common mistake\n";
+    if (!repaired.empty()) {
+        out << '\n';
+        wrapped(out, "  ", repaired, 2);
+    }
+    out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
+    writeTable(out, e, e.initial, e.rowCount, "");
+    out << '\n';
+    writeChase(out, e);
+    out << "The final tableau\n\n";
+    writeTable(out, e, e.final, e.rowCount, "");
+    out << '\n';
+    wrapped(out, "", stopReason(e), 0);
+    out << '\n';
     if (!e.lossless)
         writeCounterexample(out, e);
     return std::move(out.text);

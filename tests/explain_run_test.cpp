@@ -144,6 +144,10 @@ const UsageCase usageCases[] = {
     {"format without a value",
      {"problem.txt", "--format"},
      "--format needs a format: text, html or json"},
+    {"unknown steps choice",
+     {"--steps", "some", "problem.txt"},
+     "unknown choice 'some': --steps takes first or all"},
+    {"steps without a choice", {"problem.txt", "--steps"}, "--steps needs a choice: first or all"},
     {"unknown option", {"--colour", "problem.txt"}, "unknown option '--colour'"},
     {"unknown short option", {"problem.txt", "-x"}, "unknown option '-x'"},
     {"two problems",
@@ -192,9 +196,14 @@ TEST(ExplainCommandLine, HelpAndVersion) {
     EXPECT_EQ(help.err, "");
     const std::string text = withoutCr(help.out);
     EXPECT_EQ(
-        text.rfind("usage: lossless-explain [--format text|html|json] [-o FILE] PROBLEM\n", 0), 0u)
+        text.rfind(
+            "usage: lossless-explain [--format text|html|json] [--steps first|all] [-o FILE]\n"
+            "                        PROBLEM\n",
+            0),
+        0u)
         << text;
-    for (const char *shown : {"--format", "--output FILE", "--help", "--version", "standard input"})
+    for (const char *shown :
+         {"--format", "--steps", "--output FILE", "--help", "--version", "standard input"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {

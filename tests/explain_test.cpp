@@ -34,9 +34,11 @@ namespace {
 using nlohmann::json;
 
 // The explanation quotes the lines of problemText, which processBytes keeps.
+// Every step, as --steps all gives: the account is checked in full.
 json explainAsJson(const std::string &problem) {
     processBytes(problem);
-    return json::parse(explain::renderJson(explain::explainLoadedProblem("problem.txt")));
+    return json::parse(explain::renderJson(
+        explain::explainLoadedProblem("problem.txt", explain::Detail::everything)));
 }
 
 std::vector<std::vector<int>> columnLists(const json &items, const char *key) {
