@@ -155,6 +155,7 @@ Explanation explainLoadedProblem(const std::string &name, Detail detail) {
     // problem into the store and then this one back.
     const RepairedProblem repaired = decideRepaired(lines, e.hints);
     e.repairedLines = repaired.lines;
+    e.repairedDecided = repaired.decided;
     e.repairedLossless = repaired.lossless;
 
     buildTable();

@@ -85,6 +85,7 @@ struct Explanation {
     // The lines the hints repair, in order, and the verdict on the problem
     // with all of them repaired; empty when no hint has a repair.
     std::vector<int> repairedLines;
+    bool repairedDecided = false; // too many repaired lines are not decided
     bool repairedLossless = false;
     // Beyond textbook sizes and unless everything was asked for, initial
     // and final hold the first rows only, steps the first steps only.

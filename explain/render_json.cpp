@@ -140,9 +140,9 @@ std::string renderJson(const Explanation &e) {
         {"dependencies", std::move(dependencies)},
         {"hints", std::move(hints)},
         {"repaired_lines", e.repairedLines},
-        {"repaired_verdict", e.repairedLines.empty() ? json(nullptr)
-                             : e.repairedLossless    ? json("lossless")
-                                                     : json("not lossless")},
+        {"repaired_verdict", !e.repairedDecided   ? json(nullptr)
+                             : e.repairedLossless ? json("lossless")
+                                                  : json("not lossless")},
         {"rows", e.rowCount},
         {"initial", tableJson(e.initial)},
         {"step_count", e.stepCount},

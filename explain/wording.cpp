@@ -1,5 +1,7 @@
 #include "wording.h"
 
+#include "repair.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -146,6 +148,11 @@ std::string repairedVerdict(const Explanation &e) {
         which += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
     if (lines.size() > named)
         which += " and " + std::to_string(lines.size() - named) + " more";
+    if (!e.repairedDecided)
+        return "The hints would repair " + which + "; with more than " +
+               std::to_string(repairsDecided) +
+               " lines to repair, the file is too far from anything meant to be decided as "
+               "probably meant.";
     const char *outcome = e.repairedLossless == e.lossless
                               ? (e.lossless ? "lossless all the same" : "not lossless either")
                               : (e.repairedLossless ? "lossless" : "not lossless");
