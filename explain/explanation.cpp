@@ -20,6 +20,7 @@ namespace {
 // The watchers are plain function pointers: while the chase runs, they
 // write here.
 struct Trace {
+    std::function<void(const Step &)> onStep; // when set, steps go there, not to steps
     std::vector<Step> steps;
     bool keepAll = true; // else only the first steps are kept
     std::size_t count = 0;
@@ -39,6 +40,12 @@ void heardMerge(int d, int j, int k, int c, int kept, int dropped) {
     ++trace->count;
     ++trace->perPass.back();
     ++trace->perDependency[d];
+    if (trace->onStep) {
+        Step step{trace->passes, d, j, k, c, kept, dropped, relabelled};
+        std::sort(step.rowsChanged.begin(), step.rowsChanged.end());
+        trace->onStep(step);
+        return;
+    }
     if (!trace->keepAll && trace->steps.size() >= stepsShownSized)
         return;
     trace->steps.push_back({trace->passes, d, j, k, c, kept, dropped, relabelled});
@@ -78,10 +85,11 @@ std::vector<int> tableRow(int r) {
     return row;
 }
 
-// Counts the distinct rows of the final tableau and keeps the first of them
-// as the counterexample's instance. Rows are told apart by a hash, checked
-// cell by cell, so that a large tableau is never copied.
-void distinctRows(const Explanation &e, Counterexample &result) {
+} // namespace
+
+// Rows are told apart by a hash, checked cell by cell, so that a large
+// tableau is never copied.
+void forEachDistinctRow(const std::function<void(std::size_t r)> &onRow) {
     std::unordered_map<std::uint64_t, std::vector<int>> seen; // hash: first rows with it
     for (int r = 0; r < dekn; ++r) {
         std::uint64_t hash = 1469598103934665603ull;
@@ -97,10 +105,20 @@ void distinctRows(const Explanation &e, Counterexample &result) {
         if (known)
             continue;
         same.push_back(r);
-        if (e.everything || result.instanceRows < rowsShownSized)
-            result.instance.push_back(tableRow(r));
-        ++result.instanceRows;
+        onRow(static_cast<std::size_t>(r));
     }
+}
+
+namespace {
+
+// Counts the distinct rows of the final tableau and keeps the first of them
+// as the counterexample's instance.
+void distinctRows(const Explanation &e, Counterexample &result) {
+    forEachDistinctRow([&](std::size_t r) {
+        if (e.everything || result.instanceRows < rowsShownSized)
+            result.instance.push_back(tableRow(static_cast<int>(r)));
+        ++result.instanceRows;
+    });
 }
 
 Counterexample counterexampleFor(const Explanation &e) {
@@ -160,14 +178,16 @@ Explanation explainLoadedProblem(const std::string &name, Detail detail) {
 
     buildTable();
     e.rowCount = static_cast<std::size_t>(std::max(dekn, 0));
-    e.everything = detail == Detail::everything || (dekn <= 12 && mezon <= 12);
-    const std::size_t kept = e.everything ? e.rowCount : rowsShownSized;
+    e.everything = detail != Detail::sized || (dekn <= 12 && mezon <= 12);
+    // Held as sized, told whole.
+    e.replayed = detail == Detail::replayed && !(dekn <= 12 && mezon <= 12);
+    const std::size_t kept = e.everything && !e.replayed ? e.rowCount : rowsShownSized;
     e.initial = currentTable(kept);
     std::vector<char> completeAtStart(e.rowCount);
     for (int r = 0; r < dekn; ++r)
         e.completeRowsAtStart += completeAtStart[r] = rowa[r] >= mezon;
     Trace heard;
-    heard.keepAll = e.everything;
+    heard.keepAll = e.everything && !e.replayed;
     heard.perDependency.assign(std::max(fuggn, 0), 0);
     int result;
     {
@@ -211,6 +231,26 @@ std::string attributeName(const std::string &attribute) {
 std::string symbolName(int symbol) {
     return symbol == symbolA ? "a" : "b" + std::to_string(symbol);
 }
+
+void replayChase(const std::function<void(const Step &)> &onStep) {
+    std::string bytes = problemText;
+    processBytes(std::move(bytes));
+    buildTable();
+    Trace heard;
+    heard.onStep = onStep;
+    heard.perDependency.assign(std::max(fuggn, 0), 0);
+    Watching watching(heard);
+    doMainLoop();
+}
+
+std::vector<int> initialRow(const Explanation &e, std::size_t r) {
+    std::vector<int> row(e.columns.size(), static_cast<int>(r) + 1);
+    for (int c : e.components[r].columns)
+        row[c] = symbolA;
+    return row;
+}
+
+std::vector<int> storedRow(std::size_t r) { return tableRow(static_cast<int>(r)); }
 
 Table tableAfter(const Explanation &e, std::size_t n) {
     Table table = e.initial;

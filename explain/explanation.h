@@ -4,6 +4,7 @@
 // The renderers read nothing else.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,7 +70,10 @@ struct Counterexample {
 // How much of a large problem to show: beyond textbook sizes, by default,
 // the first rows of each tableau and list and the first steps, with counts
 // of the rest; everything when asked for.
-enum class Detail { sized, everything };
+// replayed is everything, told as the chase makes it: the explanation
+// holds what sized holds, and the renderers run the chase once more for the
+// steps and read the tableaux from the tool's store.
+enum class Detail { sized, everything, replayed };
 
 // What a sized explanation shows of a problem beyond textbook sizes.
 constexpr std::size_t rowsShownSized = 12;  // of a tableau, and of the problem's lines
@@ -90,6 +94,7 @@ struct Explanation {
     // Beyond textbook sizes and unless everything was asked for, initial
     // and final hold the first rows only, steps the first steps only.
     bool everything = true;
+    bool replayed = false; // see Detail::replayed
     Table initial, final;
     std::vector<Step> steps;
     std::size_t rowCount = 0;                    // rows of the tableau, shown or not
@@ -118,6 +123,21 @@ bool textbookSize(const Explanation &e);
 std::size_t shownOf(const Explanation &e, std::size_t n);
 // Whether anything was left out.
 bool leftOut(const Explanation &e);
+
+// For a replayed explanation: reads the problem into the store again and
+// runs the chase, handing each step to onStep as the chase makes it. The
+// store then holds the final tableau.
+void replayChase(const std::function<void(const Step &)> &onStep);
+
+// Row r of the initial tableau, from the components.
+std::vector<int> initialRow(const Explanation &e, std::size_t r);
+
+// Row r of the tableau as the store holds it.
+std::vector<int> storedRow(std::size_t r);
+
+// The rows of the tableau in the store that differ from every row before
+// them, in order, each handed to onRow.
+void forEachDistinctRow(const std::function<void(std::size_t r)> &onRow);
 
 // Printable ASCII names: an attribute byte as itself when it is printable
 // and not a space or backslash; else ' ' or \xNN.

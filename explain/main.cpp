@@ -5,6 +5,7 @@
 
 #include "explanation.h"
 #include "render.h"
+#include "sink.h"
 
 #include "lossless_core.h"
 
@@ -91,8 +92,8 @@ bool isStandardInput(const std::string &output) {
 #endif
 }
 
-// Everything is read, explained and rendered before the output is created,
-// so a problem that cannot be read leaves an earlier output as it was.
+// Everything is read and explained before the output is created, so a
+// problem that cannot be read leaves an earlier output as it was.
 int run(const std::string &problem, const std::string &format, const std::string &output,
         explain::Detail detail) {
     const bool fromStdin = problem == "-";
@@ -107,6 +108,33 @@ int run(const std::string &problem, const std::string &format, const std::string
         if (read != ReadResult::whole)
             return fail(problemName, readFailure(read));
 
+        // Every step as text is written as the chase makes it, so that it
+        // needs no more memory than a sized explanation and a reader that
+        // stops early stops the run.
+        if (format == "text" && detail == explain::Detail::everything) {
+            const explain::Explanation e =
+                explain::explainLoadedProblem(problemName, explain::Detail::replayed);
+            if (toStdout) {
+                try {
+                    explain::streamText(e, std::cout);
+                } catch (const explain::OutputFailed &) {
+                    return fail("standard output", "cannot write the output");
+                }
+                return 0;
+            }
+            errno = 0;
+            std::ofstream out(output);
+            if (!out)
+                return fail(output, withErrno("cannot create the output"));
+            try {
+                explain::streamText(e, out);
+                out.close();
+            } catch (const explain::OutputFailed &) {
+            }
+            if (out.fail())
+                return fail(output, withErrno("cannot write the output"));
+            return 0;
+        }
         const explain::Explanation e = explain::explainLoadedProblem(problemName, detail);
         const std::string text = format == "html"   ? explain::renderHtml(e)
                                  : format == "json" ? explain::renderJson(e)
