@@ -108,15 +108,16 @@ int run(const std::string &problem, const std::string &format, const std::string
         if (read != ReadResult::whole)
             return fail(problemName, readFailure(read));
 
-        // Every step as text is written as the chase makes it, so that it
-        // needs no more memory than a sized explanation and a reader that
-        // stops early stops the run.
-        if (format == "text" && detail == explain::Detail::everything) {
+        // Every step as text or JSON is written as the chase makes it, so
+        // that it needs no more memory than a sized explanation and a reader
+        // that stops early stops the run.
+        if (format != "html" && detail == explain::Detail::everything) {
             const explain::Explanation e =
                 explain::explainLoadedProblem(problemName, explain::Detail::replayed);
+            const auto stream = format == "json" ? explain::streamJson : explain::streamText;
             if (toStdout) {
                 try {
-                    explain::streamText(e, std::cout);
+                    stream(e, std::cout);
                 } catch (const explain::OutputFailed &) {
                     return fail("standard output", "cannot write the output");
                 }
@@ -127,7 +128,7 @@ int run(const std::string &problem, const std::string &format, const std::string
             if (!out)
                 return fail(output, withErrno("cannot create the output"));
             try {
-                explain::streamText(e, out);
+                stream(e, out);
                 out.close();
             } catch (const explain::OutputFailed &) {
             }

@@ -20,5 +20,7 @@ std::string renderHtml(const Explanation &e);
 
 // For programs; the schema is in the README.
 std::string renderJson(const Explanation &e);
+// The same, written to to as it is made, as streamText.
+void streamJson(const Explanation &e, std::ostream &to);
 
 } // namespace explain

@@ -1,7 +1,10 @@
 #include "render.h"
+#include "sink.h"
 #include "wording.h"
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace explain {
 
@@ -48,40 +51,62 @@ json counterexampleJson(const Explanation &e) {
 }
 
 // The steps hold only numbers. Hundreds of thousands of them as JSON
-// values would cost many times the chase itself, so they are written here.
-void writeSteps(std::string &out, const std::vector<Step> &steps) {
-    auto number = [&out](long n) { out += std::to_string(n); };
-    out += '[';
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step &step = steps[i];
-        out += i ? ",{\"pass\":" : "{\"pass\":";
-        number(step.pass);
-        out += ",\"dependency\":";
-        number(step.dependency);
-        out += ",\"rows\":[";
-        number(step.rowJ);
-        out += ',';
-        number(step.rowK);
-        out += "],\"column\":";
-        number(step.column);
-        out += ",\"kept\":";
-        number(step.kept);
-        out += ",\"dropped\":";
-        number(step.dropped);
-        out += ",\"changed_rows\":[";
-        for (std::size_t r = 0; r < step.rowsChanged.size(); ++r) {
-            if (r)
-                out += ',';
-            number(step.rowsChanged[r]);
-        }
-        out += "]}";
+// values would cost many times the chase itself, so they are written here,
+// and so are the tableaux of a replayed explanation, row by row.
+void writeNumbers(Sink &out, const std::vector<int> &numbers) {
+    out << '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i)
+            out << ',';
+        out << numbers[i];
     }
-    out += ']';
+    out << ']';
 }
 
-} // namespace
+void writeStep(Sink &out, const Step &step, bool first) {
+    out << (first ? "{\"pass\":" : ",{\"pass\":") << step.pass
+        << ",\"dependency\":" << step.dependency << ",\"rows\":[" << step.rowJ << ',' << step.rowK
+        << "],\"column\":" << step.column << ",\"kept\":" << step.kept
+        << ",\"dropped\":" << step.dropped << ",\"changed_rows\":";
+    writeNumbers(out, step.rowsChanged);
+    out << '}';
+}
 
-std::string renderJson(const Explanation &e) {
+void writeRows(Sink &out, std::size_t rows,
+               const std::function<std::vector<int>(std::size_t)> &rowOf) {
+    out << '[';
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (r)
+            out << ',';
+        writeNumbers(out, rowOf(r));
+    }
+    out << ']';
+}
+
+// The steps of a replayed explanation, as the chase makes them; the store
+// then holds the final tableau.
+void writeReplayedSteps(Sink &out) {
+    bool first = true;
+    out << '[';
+    replayChase([&](const Step &step) {
+        writeStep(out, step, first);
+        first = false;
+    });
+    out << ']';
+}
+
+// A replayed counterexample: its instance from the store. The members of
+// a json object are in name order, "instance" first.
+void writeReplayedCounterexample(Sink &out, json counterexample) {
+    counterexample.erase("instance");
+    std::vector<std::size_t> distinct;
+    forEachDistinctRow([&distinct](std::size_t r) { distinct.push_back(r); });
+    out << "{\"instance\":";
+    writeRows(out, distinct.size(), [&distinct](std::size_t i) { return storedRow(distinct[i]); });
+    out << ',' << counterexample.dump().substr(1);
+}
+
+void writeJson(Sink &out, const Explanation &e) {
     json columns = json::array();
     for (const std::string &attribute : e.columns)
         columns.push_back({{"name", attributeName(attribute)},
@@ -157,17 +182,47 @@ std::string renderJson(const Explanation &e) {
         {"stop", stopReason(e)},
         {"counterexample", counterexampleJson(e)},
     };
-    std::string out = "{";
+    out << '{';
+    bool first = true;
     for (const auto &member : members) {
-        if (out.size() > 1)
-            out += ',';
-        out += json(member.first).dump() + ':';
-        if (std::string(member.first) == "steps")
-            writeSteps(out, e.steps);
-        else
-            out += member.second.dump();
+        if (!first)
+            out << ',';
+        first = false;
+        out << json(member.first).dump() << ':';
+        const std::string name = member.first;
+        if (e.replayed && name == "initial")
+            writeRows(out, e.rowCount, [&e](std::size_t r) { return initialRow(e, r); });
+        else if (e.replayed && name == "steps")
+            writeReplayedSteps(out);
+        else if (e.replayed && name == "final")
+            writeRows(out, e.rowCount, storedRow);
+        else if (e.replayed && name == "counterexample" && !e.lossless)
+            writeReplayedCounterexample(out, member.second);
+        else if (name == "steps") {
+            out << '[';
+            for (std::size_t i = 0; i < e.steps.size(); ++i)
+                writeStep(out, e.steps[i], i == 0);
+            out << ']';
+        } else
+            out << member.second.dump();
     }
-    return out += "}\n";
+    out << "}\n";
+}
+
+} // namespace
+
+std::string renderJson(const Explanation &e) {
+    Sink out;
+    out.text.reserve(e.steps.size() * 100 + 65536);
+    writeJson(out, e);
+    return std::move(out.text);
+}
+
+void streamJson(const Explanation &e, std::ostream &to) {
+    Sink out;
+    out.stream = &to;
+    writeJson(out, e);
+    out.spill(true);
 }
 
 } // namespace explain

@@ -537,8 +537,8 @@ TEST(Html, KeepsTheProblemsBytesText) {
 
 namespace {
 
-// Every step as text, written as the chase makes it, is word for word the
-// explanation built whole, on problems beyond textbook sizes, lossless and
+// Every step as text or JSON, written as the chase makes it, is word for
+// word the explanation built whole, on problems beyond textbook sizes, lossless and
 // not, with steps in several passes.
 TEST(Replayed, TextIsTheWholeExplanation) {
     std::mt19937 random(15);
@@ -553,9 +553,12 @@ TEST(Replayed, TextIsTheWholeExplanation) {
         processBytes(problem);
         const explain::Explanation replayed =
             explain::explainLoadedProblem("problem.txt", explain::Detail::replayed);
-        std::ostringstream streamed;
+        std::ostringstream streamed, streamedJson;
         explain::streamText(replayed, streamed);
         EXPECT_EQ(streamed.str(), expected) << problem;
+        const std::string expectedJson = explain::renderJson(whole);
+        explain::streamJson(replayed, streamedJson);
+        EXPECT_EQ(streamedJson.str(), expectedJson) << problem;
         beyond += replayed.replayed;
         lossy += !whole.lossless;
     }
