@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 
 namespace explain {
 
@@ -111,44 +112,51 @@ void writeJson(Sink &out, const Explanation &e) {
     for (const std::string &attribute : e.columns)
         columns.push_back({{"name", attributeName(attribute)},
                            {"byte", static_cast<unsigned char>(attribute[0])}});
-    json components = json::array();
+    // The lists of the problem's lines are written item by item: as one
+    // json value, a list of 100,000 lines would take several times the
+    // memory of the chase.
     const std::size_t componentsShown = shownOf(e, e.components.size());
-    for (std::size_t i = 0; i < componentsShown; ++i) {
-        const Component &comp = e.components[i];
-        components.push_back(
-            {{"line", comp.line}, {"text", printableLine(comp.text)}, {"columns", comp.columns}});
-    }
-    json dependencies = json::array();
     const std::size_t dependenciesShown = shownOf(e, e.dependencies.size());
-    for (std::size_t i = 0; i < dependenciesShown; ++i) {
-        const Dependency &dep = e.dependencies[i];
-        dependencies.push_back({{"line", lineJson(dep.line)},
-                                {"text", printableLine(dep.text)},
-                                {"left", dep.left},
-                                {"right", dep.right}});
-    }
+    const std::size_t hintsShown = shownOf(e, e.hints.size());
+    const std::map<std::string, std::pair<std::size_t, std::function<json(std::size_t)>>> lists = {
+        {"components",
+         {componentsShown,
+          [&e](std::size_t i) -> json {
+              const Component &comp = e.components[i];
+              return {{"line", comp.line},
+                      {"text", printableLine(comp.text)},
+                      {"columns", comp.columns}};
+          }}},
+        {"dependencies",
+         {dependenciesShown,
+          [&e](std::size_t i) -> json {
+              const Dependency &dep = e.dependencies[i];
+              return {{"line", lineJson(dep.line)},
+                      {"text", printableLine(dep.text)},
+                      {"left", dep.left},
+                      {"right", dep.right}};
+          }}},
+        {"hints", {hintsShown, [&e](std::size_t i) -> json {
+                       const Hint &hint = e.hints[i];
+                       return {
+                           {"kind", hint.kind},
+                           {"line", lineJson(hint.line)},
+                           {"text", hint.text},
+                           {"repaired", hint.repaired ? json(repairedLines(hint)) : json(nullptr)}};
+                   }}}};
     // What a sized explanation leaves out of each list, counted.
     json left = nullptr;
     if (leftOut(e)) {
         const Counterexample &ce = e.counterexample;
         left = {{"components", e.components.size() - componentsShown},
                 {"dependencies", e.dependencies.size() - dependenciesShown},
-                {"hints", e.hints.size() - shownOf(e, e.hints.size())},
+                {"hints", e.hints.size() - hintsShown},
                 {"initial", e.rowCount - e.initial.size()},
                 {"steps", e.stepCount - e.steps.size()},
                 {"final", e.rowCount - e.final.size()},
                 {"instance", ce.instanceRows - ce.instance.size()},
                 {"projections", ce.projections.size() - shownOf(e, ce.projections.size())},
                 {"how", "lossless-explain --steps all --format json gives every item."}};
-    }
-    json hints = json::array();
-    const std::size_t hintsShown = shownOf(e, e.hints.size());
-    for (std::size_t i = 0; i < hintsShown; ++i) {
-        const Hint &hint = e.hints[i];
-        hints.push_back({{"kind", hint.kind},
-                         {"line", lineJson(hint.line)},
-                         {"text", hint.text},
-                         {"repaired", hint.repaired ? json(repairedLines(hint)) : json(nullptr)}});
     }
 
     // One object, its members in this order, each value but the steps
@@ -161,9 +169,9 @@ void writeJson(Sink &out, const Explanation &e) {
         {"left_out", std::move(left)},
         {"byte_order_mark", e.byteOrderMark},
         {"columns", std::move(columns)},
-        {"components", std::move(components)},
-        {"dependencies", std::move(dependencies)},
-        {"hints", std::move(hints)},
+        {"components", nullptr},
+        {"dependencies", nullptr},
+        {"hints", nullptr},
         {"repaired_lines", e.repairedLines},
         {"repaired_verdict", !e.repairedDecided   ? json(nullptr)
                              : e.repairedLossless ? json("lossless")
@@ -190,6 +198,14 @@ void writeJson(Sink &out, const Explanation &e) {
         first = false;
         out << json(member.first).dump() << ':';
         const std::string name = member.first;
+        const auto list = lists.find(name);
+        if (list != lists.end()) {
+            out << '[';
+            for (std::size_t i = 0; i < list->second.first; ++i)
+                out << (i ? "," : "") << list->second.second(i).dump();
+            out << ']';
+            continue;
+        }
         if (e.replayed && name == "initial")
             writeRows(out, e.rowCount, [&e](std::size_t r) { return initialRow(e, r); });
         else if (e.replayed && name == "steps")
