@@ -34,6 +34,8 @@ enum class ReadResult { whole, cannotOpen, cannotRead, utf16 };
 // symbols kept and dropped of column c one.
 extern void (*watchPass)(int pass);
 extern void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped);
+// While watchMerge is told of a merge: the rows whose cell held dropped.
+extern std::vector<int> relabelled;
 
 int addToTranslate(char c);
 void readProblem(const std::string &text);

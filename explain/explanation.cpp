@@ -8,8 +8,10 @@
 #include "lossless_core.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace explain {
 
@@ -18,23 +20,36 @@ namespace {
 // The watchers are plain function pointers: while the chase runs, they
 // write here.
 struct Trace {
+    std::function<void(const Step &)> onStep; // when set, steps go there, not to steps
     std::vector<Step> steps;
-    std::vector<std::vector<std::vector<int>>> rowsOf; // [column][symbol]: rows holding it
+    bool keepAll = true; // else only the first steps are kept
+    std::size_t count = 0;
+    std::vector<std::size_t> perPass, perDependency;
     int passes = 0;
 };
 Trace *trace = nullptr;
 
-void heardPass(int pass) { trace->passes = pass; }
+void heardPass(int pass) {
+    trace->passes = pass;
+    trace->perPass.push_back(0);
+}
 
-// Keeps its own record of which rows hold each symbol, so that a step can
-// name the cells it changed at the cost of the chase's own relabelling.
+// The chase hands over the rows it relabelled, so that a step names the
+// cells it changed without a record of its own.
 void heardMerge(int d, int j, int k, int c, int kept, int dropped) {
-    std::vector<int> &from = trace->rowsOf[c][dropped];
-    std::vector<int> &to = trace->rowsOf[c][kept];
-    trace->steps.push_back({trace->passes, d, j, k, c, kept, dropped, from});
+    ++trace->count;
+    ++trace->perPass.back();
+    ++trace->perDependency[d];
+    if (trace->onStep) {
+        Step step{trace->passes, d, j, k, c, kept, dropped, relabelled};
+        std::sort(step.rowsChanged.begin(), step.rowsChanged.end());
+        trace->onStep(step);
+        return;
+    }
+    if (!trace->keepAll && trace->steps.size() >= stepsShownSized)
+        return;
+    trace->steps.push_back({trace->passes, d, j, k, c, kept, dropped, relabelled});
     std::sort(trace->steps.back().rowsChanged.begin(), trace->steps.back().rowsChanged.end());
-    to.insert(to.end(), from.begin(), from.end());
-    std::vector<int>().swap(from);
 }
 
 // Unsets the watchers however the chase ends, an exception included.
@@ -53,20 +68,62 @@ struct Watching {
     Watching &operator=(const Watching &) = delete;
 };
 
-Table currentTable() {
-    Table table(dekn, std::vector<int>(mezon));
-    for (int r = 0; r < dekn; ++r)
+// The first rows of the tableau, at most rows.
+Table currentTable(std::size_t rows) {
+    const int n = static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(dekn)));
+    Table table(n, std::vector<int>(mezon));
+    for (int r = 0; r < n; ++r)
         for (int c = 0; c < mezon; ++c)
             table[r][c] = symbolAt(r, c);
     return table;
 }
 
+std::vector<int> tableRow(int r) {
+    std::vector<int> row(mezon);
+    for (int c = 0; c < mezon; ++c)
+        row[c] = symbolAt(r, c);
+    return row;
+}
+
+} // namespace
+
+// Rows are told apart by a hash, checked cell by cell, so that a large
+// tableau is never copied.
+void forEachDistinctRow(const std::function<void(std::size_t r)> &onRow) {
+    std::unordered_map<std::uint64_t, std::vector<int>> seen; // hash: first rows with it
+    for (int r = 0; r < dekn; ++r) {
+        std::uint64_t hash = 1469598103934665603ull;
+        for (int c = 0; c < mezon; ++c)
+            hash = (hash ^ static_cast<std::uint64_t>(symbolAt(r, c))) * 1099511628211ull;
+        std::vector<int> &same = seen[hash];
+        const bool known = std::any_of(same.begin(), same.end(), [r](int s) {
+            for (int c = 0; c < mezon; ++c)
+                if (symbolAt(s, c) != symbolAt(r, c))
+                    return false;
+            return true;
+        });
+        if (known)
+            continue;
+        same.push_back(r);
+        onRow(static_cast<std::size_t>(r));
+    }
+}
+
+namespace {
+
+// Counts the distinct rows of the final tableau and keeps the first of them
+// as the counterexample's instance.
+void distinctRows(const Explanation &e, Counterexample &result) {
+    forEachDistinctRow([&](std::size_t r) {
+        if (e.everything || result.instanceRows < rowsShownSized)
+            result.instance.push_back(tableRow(static_cast<int>(r)));
+        ++result.instanceRows;
+    });
+}
+
 Counterexample counterexampleFor(const Explanation &e) {
     Counterexample result;
-    std::set<std::vector<int>> seen;
-    for (const std::vector<int> &row : e.final)
-        if (seen.insert(row).second)
-            result.instance.push_back(row);
+    distinctRows(e, result);
     for (std::size_t r = 0; r < e.components.size(); ++r) {
         Projection p{static_cast<int>(r), {}, {}};
         std::set<int> columns(e.components[r].columns.begin(), e.components[r].columns.end());
@@ -96,7 +153,7 @@ Counterexample counterexampleFor(const Explanation &e) {
 
 } // namespace
 
-Explanation explainLoadedProblem(const std::string &name) {
+Explanation explainLoadedProblem(const std::string &name, Detail detail) {
     Explanation e;
     e.name = name;
     const ProblemLines lines = splitLines(problemText);
@@ -116,35 +173,55 @@ Explanation explainLoadedProblem(const std::string &name) {
     // problem into the store and then this one back.
     const RepairedProblem repaired = decideRepaired(lines, e.hints);
     e.repairedLines = repaired.lines;
+    e.repairedDecided = repaired.decided;
     e.repairedLossless = repaired.lossless;
 
     buildTable();
-    e.initial = currentTable();
-    Trace heard;
-    heard.rowsOf.assign(mezon, std::vector<std::vector<int>>(dekn + 1));
+    e.rowCount = static_cast<std::size_t>(std::max(dekn, 0));
+    e.everything = detail != Detail::sized || (dekn <= 12 && mezon <= 12);
+    // Held as sized, told whole.
+    e.replayed = detail == Detail::replayed && !(dekn <= 12 && mezon <= 12);
+    const std::size_t kept = e.everything && !e.replayed ? e.rowCount : rowsShownSized;
+    e.initial = currentTable(kept);
+    std::vector<char> completeAtStart(e.rowCount);
     for (int r = 0; r < dekn; ++r)
-        for (int c = 0; c < mezon; ++c)
-            heard.rowsOf[c][e.initial[r][c]].push_back(r);
+        e.completeRowsAtStart += completeAtStart[r] = rowa[r] >= mezon;
+    Trace heard;
+    heard.keepAll = e.everything && !e.replayed;
+    heard.perDependency.assign(std::max(fuggn, 0), 0);
     int result;
     {
         Watching watching(heard);
         result = doMainLoop();
     }
     e.steps = std::move(heard.steps);
+    e.stepCount = heard.count;
+    e.stepsPerPass = std::move(heard.perPass);
+    e.stepsPerDependency = std::move(heard.perDependency);
     e.passes = heard.passes;
-    e.final = currentTable();
+    e.final = currentTable(kept);
+    for (int r = 0; r < dekn; ++r)
+        e.completeRows += rowa[r] >= mezon;
     e.completeRow = result;
     e.lossless = result != -1;
-    e.completeFromStart =
-        e.lossless && std::count(e.initial[result].begin(), e.initial[result].end(), symbolA) ==
-                          static_cast<long>(e.initial[result].size());
+    e.completeFromStart = e.lossless && completeAtStart[result];
     e.verdictWord = verdictFor(result);
     if (!e.lossless)
         e.counterexample = counterexampleFor(e);
     return e;
 }
 
-bool textbookSize(const Explanation &e) { return e.initial.size() <= 12 && e.columns.size() <= 12; }
+bool textbookSize(const Explanation &e) { return e.rowCount <= 12 && e.columns.size() <= 12; }
+
+std::size_t shownOf(const Explanation &e, std::size_t n) {
+    return e.everything ? n : std::min(n, rowsShownSized);
+}
+
+bool leftOut(const Explanation &e) {
+    return !e.everything &&
+           (e.rowCount > rowsShownSized || e.stepCount > e.steps.size() ||
+            e.dependencies.size() > rowsShownSized || e.hints.size() > rowsShownSized);
+}
 
 // A space would vanish in a list of names: it shows quoted.
 std::string attributeName(const std::string &attribute) {
@@ -154,6 +231,26 @@ std::string attributeName(const std::string &attribute) {
 std::string symbolName(int symbol) {
     return symbol == symbolA ? "a" : "b" + std::to_string(symbol);
 }
+
+void replayChase(const std::function<void(const Step &)> &onStep) {
+    std::string bytes = problemText;
+    processBytes(std::move(bytes));
+    buildTable();
+    Trace heard;
+    heard.onStep = onStep;
+    heard.perDependency.assign(std::max(fuggn, 0), 0);
+    Watching watching(heard);
+    doMainLoop();
+}
+
+std::vector<int> initialRow(const Explanation &e, std::size_t r) {
+    std::vector<int> row(e.columns.size(), static_cast<int>(r) + 1);
+    for (int c : e.components[r].columns)
+        row[c] = symbolA;
+    return row;
+}
+
+std::vector<int> storedRow(std::size_t r) { return tableRow(static_cast<int>(r)); }
 
 Table tableAfter(const Explanation &e, std::size_t n) {
     Table table = e.initial;

@@ -4,6 +4,7 @@
 // The renderers read nothing else.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,9 +62,22 @@ struct Projection {
 // by those alone.
 struct Counterexample {
     std::vector<std::vector<int>> instance; // distinct rows of the final tableau
+    std::size_t instanceRows = 0;           // of them, shown or not
     std::vector<Projection> projections;
     std::vector<int> uncovered; // columns in no component
 };
+
+// How much of a large problem to show: beyond textbook sizes, by default,
+// the first rows of each tableau and list and the first steps, with counts
+// of the rest; everything when asked for.
+// replayed is everything, told as the chase makes it: the explanation
+// holds what sized holds, and the renderers run the chase once more for the
+// steps and read the tableaux from the tool's store.
+enum class Detail { sized, everything, replayed };
+
+// What a sized explanation shows of a problem beyond textbook sizes.
+constexpr std::size_t rowsShownSized = 12;  // of a tableau, and of the problem's lines
+constexpr std::size_t stepsShownSized = 20; // in full, at the start of the chase
 
 struct Explanation {
     std::string name;                 // the problem file as named on the command line
@@ -75,9 +89,20 @@ struct Explanation {
     // The lines the hints repair, in order, and the verdict on the problem
     // with all of them repaired; empty when no hint has a repair.
     std::vector<int> repairedLines;
+    bool repairedDecided = false; // too many repaired lines are not decided
     bool repairedLossless = false;
+    // Beyond textbook sizes and unless everything was asked for, initial
+    // and final hold the first rows only, steps the first steps only.
+    bool everything = true;
+    bool replayed = false; // see Detail::replayed
     Table initial, final;
     std::vector<Step> steps;
+    std::size_t rowCount = 0;                    // rows of the tableau, shown or not
+    std::size_t stepCount = 0;                   // steps the chase made, shown or not
+    std::vector<std::size_t> stepsPerPass;       // [pass - 1]
+    std::vector<std::size_t> stepsPerDependency; // [dependency]
+    std::size_t completeRows = 0;                // all-"a" rows after the chase
+    std::size_t completeRowsAtStart = 0;         // all-"a" rows before it
     int passes = 0;
     int completeRow = -1; // the lowest all-"a" row after the chase, or -1
     bool completeFromStart = false;
@@ -88,10 +113,31 @@ struct Explanation {
 
 // Reads the store the tool's reader filled from problemText, runs the tool's
 // chase with its watchers set, and gathers what the chase did.
-Explanation explainLoadedProblem(const std::string &name);
+Explanation explainLoadedProblem(const std::string &name, Detail detail = Detail::sized);
 
 // Whether the problem is small enough to show a tableau for each step.
 bool textbookSize(const Explanation &e);
+
+// How many of n rows, lines or steps (of which kept are held) the
+// renderers show.
+std::size_t shownOf(const Explanation &e, std::size_t n);
+// Whether anything was left out.
+bool leftOut(const Explanation &e);
+
+// For a replayed explanation: reads the problem into the store again and
+// runs the chase, handing each step to onStep as the chase makes it. The
+// store then holds the final tableau.
+void replayChase(const std::function<void(const Step &)> &onStep);
+
+// Row r of the initial tableau, from the components.
+std::vector<int> initialRow(const Explanation &e, std::size_t r);
+
+// Row r of the tableau as the store holds it.
+std::vector<int> storedRow(std::size_t r);
+
+// The rows of the tableau in the store that differ from every row before
+// them, in order, each handed to onRow.
+void forEachDistinctRow(const std::function<void(std::size_t r)> &onRow);
 
 // Printable ASCII names: an attribute byte as itself when it is printable
 // and not a space or backslash; else ' ' or \xNN.

@@ -5,6 +5,7 @@
 
 #include "explanation.h"
 #include "render.h"
+#include "sink.h"
 
 #include "lossless_core.h"
 
@@ -91,9 +92,10 @@ bool isStandardInput(const std::string &output) {
 #endif
 }
 
-// Everything is read, explained and rendered before the output is created,
-// so a problem that cannot be read leaves an earlier output as it was.
-int run(const std::string &problem, const std::string &format, const std::string &output) {
+// Everything is read and explained before the output is created, so a
+// problem that cannot be read leaves an earlier output as it was.
+int run(const std::string &problem, const std::string &format, const std::string &output,
+        explain::Detail detail) {
     const bool fromStdin = problem == "-";
     const std::string problemName = fromStdin ? "standard input" : problem;
     // "-o -" is standard output, as "-" for the problem is standard input.
@@ -106,7 +108,35 @@ int run(const std::string &problem, const std::string &format, const std::string
         if (read != ReadResult::whole)
             return fail(problemName, readFailure(read));
 
-        const explain::Explanation e = explain::explainLoadedProblem(problemName);
+        // Every step as text or JSON is written as the chase makes it, so
+        // that it needs no more memory than a sized explanation and a reader
+        // that stops early stops the run.
+        if (format != "html" && detail == explain::Detail::everything) {
+            const explain::Explanation e =
+                explain::explainLoadedProblem(problemName, explain::Detail::replayed);
+            const auto stream = format == "json" ? explain::streamJson : explain::streamText;
+            if (toStdout) {
+                try {
+                    stream(e, std::cout);
+                } catch (const explain::OutputFailed &) {
+                    return fail("standard output", "cannot write the output");
+                }
+                return 0;
+            }
+            errno = 0;
+            std::ofstream out(output);
+            if (!out)
+                return fail(output, withErrno("cannot create the output"));
+            try {
+                stream(e, out);
+                out.close();
+            } catch (const explain::OutputFailed &) {
+            }
+            if (out.fail())
+                return fail(output, withErrno("cannot write the output"));
+            return 0;
+        }
+        const explain::Explanation e = explain::explainLoadedProblem(problemName, detail);
         const std::string text = format == "html"   ? explain::renderHtml(e)
                                  : format == "json" ? explain::renderJson(e)
                                                     : explain::renderText(e);
@@ -134,16 +164,21 @@ int run(const std::string &problem, const std::string &format, const std::string
 // What the command line says, in the tool's own words. The help fits 80
 // columns and is ASCII, for any console.
 const char *const helpText =
-    "usage: lossless-explain [--format text|html|json] [-o FILE] PROBLEM\n"
+    "usage: lossless-explain [--format text|html|json] [--steps first|all] [-o FILE]\n"
+    "                        PROBLEM\n"
     "\n"
     "Shows how lossless decides a problem file: the file as read, hints about\n"
     "likely mistakes, the tableau, the chase step by step, the verdict and, when\n"
-    "the decomposition is not lossless, a counterexample.\n"
+    "the decomposition is not lossless, a counterexample. The verdict comes first.\n"
+    "Beyond 12 rows or 12 columns, only the first rows of each tableau and list\n"
+    "and the first steps are shown, with counts of the rest.\n"
     "\n"
     "PROBLEM is the problem file, or - for standard input.\n"
     "\n"
     "Options:\n"
     "  --format FORMAT    text (the default), html or json\n"
+    "  --steps first|all  first (the default): the first steps and rows of a large\n"
+    "                     problem and counts of the rest; all: every step and row\n"
     "  -o, --output FILE  write to FILE instead of standard output\n"
     "  -h, --help         show this help\n"
     "  --version          show the version\n"
@@ -159,6 +194,8 @@ struct UsageMessages {
     const char *unknownOption = "unknown option {}";
     const char *unknownFormat = "unknown format {}: --format takes text, html or json";
     const char *needsFormat = "--format needs a format: text, html or json";
+    const char *unknownSteps = "unknown choice {}: --steps takes first or all";
+    const char *needsSteps = "--steps needs a choice: first or all";
     const char *needsFile = "{} needs a file name";
     const char *unreadable = "cannot make sense of the command line: {}";
 };
@@ -196,6 +233,8 @@ int main(int argc, char *argv[]) {
     std::string output;
     std::vector<std::string> problems;
     app.add_option("--format", format);
+    std::string steps = "first";
+    app.add_option("--steps", steps);
     app.add_option("-o,--output", output);
     app.add_option("PROBLEM", problems);
     app.set_version_flag("--version", std::string(program) + " " + LOSSLESS_VERSION);
@@ -213,6 +252,8 @@ int main(int argc, char *argv[]) {
         const std::string last = argv[argc - 1];
         if (last == "--format")
             return usageError(usageMessages.needsFormat);
+        if (last == "--steps")
+            return usageError(usageMessages.needsSteps);
         return usageError(filled(usageMessages.needsFile, last));
     } catch (const CLI::ParseError &e) {
         return usageError(filled(usageMessages.unreadable, e.what()));
@@ -233,5 +274,8 @@ int main(int argc, char *argv[]) {
         return usageError(filled(usageMessages.twoProblems, problems[1]));
     if (format != "text" && format != "html" && format != "json")
         return usageError(filled(usageMessages.unknownFormat, format));
-    return run(problems.front(), format, output);
+    if (steps != "first" && steps != "all")
+        return usageError(filled(usageMessages.unknownSteps, steps));
+    return run(problems.front(), format, output,
+               steps == "all" ? explain::Detail::everything : explain::Detail::sized);
 }

@@ -41,15 +41,22 @@ std::string escaped(const std::string &text) {
 std::string symbolStyles(const Explanation &e) {
     Sink css;
     css << "td.s0{background:#fff;font-weight:bold}";
-    for (std::size_t s = 1; s <= e.initial.size(); ++s)
-        css << "td.s" << s << "{background:hsl(" << (s * 137) % 360 << ",70%,82%)}";
+    // A sized page styles only the symbols its tableaux show.
+    std::set<int> shown;
+    if (!e.everything)
+        for (const Table *table : {&e.initial, &e.final, &e.counterexample.instance})
+            for (const std::vector<int> &row : *table)
+                shown.insert(row.begin(), row.end());
+    for (std::size_t s = 1; s <= e.rowCount; ++s)
+        if (e.everything || shown.count(static_cast<int>(s)))
+            css << "td.s" << s << "{background:hsl(" << (s * 137) % 360 << ",70%,82%)}";
     return std::move(css.text);
 }
 
 using Cells = std::set<std::pair<int, int>>;
 
-void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
-                const Cells &changed = {}) {
+void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t total,
+                const std::string &label, const Cells &changed = {}) {
     if (table.empty()) {
         out << "<p>" << escaped(noTableau()) << "</p>\n";
         return;
@@ -69,6 +76,8 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, const std::
         out << "</tr>\n";
     }
     out << "</table>\n";
+    if (table.size() < total)
+        out << "<p>" << escaped(moreOf(table.size(), total, "rows")) << "</p>\n";
 }
 
 void writeProblem(Sink &out, const Explanation &e) {
@@ -80,21 +89,35 @@ void writeProblem(Sink &out, const Explanation &e) {
         out << "none";
     out << "</p>\n<table class=\"lines\"><tr><th>line</th><th>as written</th><th>read "
            "as</th></tr>\n";
-    for (std::size_t r = 0; r < e.components.size(); ++r) {
+    const std::size_t components = shownOf(e, e.components.size());
+    for (std::size_t r = 0; r < components; ++r) {
         const Component &comp = e.components[r];
         out << "<tr><td>" << comp.line << "</td><td><code>" << escaped(printableLine(comp.text))
             << "</code></td><td>component, row " << r + 1 << ": "
             << escaped(columnSet(e, comp.columns)) << "</td></tr>\n";
     }
+    if (components < e.components.size())
+        out << "<tr><td></td><td></td><td>"
+            << escaped(moreOf(components, e.components.size(), "components")) << "</td></tr>\n";
+    std::size_t shown = 0, written = 0;
+    for (const Dependency &dep : e.dependencies)
+        written += dep.line != 0;
+    const std::size_t limit = shownOf(e, written);
     for (const Dependency &dep : e.dependencies) {
         if (dep.line == 0)
             continue; // the empty text after the last line break
+        if (shown == limit)
+            break;
+        ++shown;
         out << "<tr><td>" << dep.line << "</td><td><code>" << escaped(printableLine(dep.text))
             << "</code></td><td>dependency: "
             << (dep.left.empty() && dep.right.empty() ? std::string("empty, changes nothing")
                                                       : escaped(dependencyInNames(e, dep)))
             << "</td></tr>\n";
     }
+    if (shown < written)
+        out << "<tr><td></td><td></td><td>" << escaped(moreOf(shown, written, "dependencies"))
+            << "</td></tr>\n";
     out << "</table>\n";
 }
 
@@ -107,7 +130,11 @@ void writeChase(Sink &out, const Explanation &e) {
     out << "</p>\n";
     const StepWords words(e);
     std::size_t next = 0;
-    for (int pass = 1; pass <= e.passes; ++pass) {
+    // Without every step, the passes end with the last step shown.
+    const int passes = e.stepCount == e.steps.size() ? e.passes
+                       : e.steps.empty()             ? 0
+                                                     : e.steps.back().pass;
+    for (int pass = 1; pass <= passes; ++pass) {
         out << "<h3>Pass " << pass << "</h3>\n";
         const std::size_t first = next;
         out << "<ol start=\"" << next + 1 << "\" class=\"steps\">\n";
@@ -118,13 +145,20 @@ void writeChase(Sink &out, const Explanation &e) {
                 Cells changed;
                 for (int r : step.rowsChanged)
                     changed.insert({r, step.column});
-                writeTable(out, e, tableAfter(e, next + 1), "", changed);
+                writeTable(out, e, tableAfter(e, next + 1), e.rowCount, "", changed);
             }
             out << "</li>\n";
         }
         out << "</ol>\n";
         if (next == first)
             out << "<p>Nothing changed.</p>\n";
+    }
+    const std::vector<std::string> summary = chaseSummary(e);
+    if (!summary.empty()) {
+        out << "<ul class=\"summary\">\n";
+        for (const std::string &sentence : summary)
+            out << "<li>" << escaped(sentence) << "</li>\n";
+        out << "</ul>\n";
     }
 }
 
@@ -137,17 +171,22 @@ void writeCounterexample(Sink &out, const Explanation &e) {
     out << "<p>The final tableau read as a relation instance, one value per symbol (in each "
            "column, &quot;a&quot; and each &quot;b&quot; are values of that attribute). It "
            "satisfies every dependency: the last pass found none that changes it.</p>\n";
-    writeTable(out, e, e.counterexample.instance, "t");
+    writeTable(out, e, e.counterexample.instance, e.counterexample.instanceRows, "t");
     out << "<p>Its projections onto the components:</p>\n<ul>\n";
-    for (const Projection &p : e.counterexample.projections) {
+    const std::vector<Projection> &all = e.counterexample.projections;
+    const std::size_t projections = shownOf(e, all.size());
+    for (std::size_t i = 0; i < projections; ++i) {
+        const Projection &p = all[i];
         out << "<li>onto " << escaped(columnSet(e, p.columns)) << " (line "
             << e.components[p.component].line << "): ";
         if (p.tuples.empty())
             out << "holds the all-&quot;a&quot; tuple from row " << p.component + 1;
-        for (std::size_t i = 0; i < p.tuples.size(); ++i)
-            out << (i ? ", " : "") << "<code>" << escaped(tupleText(p.tuples[i])) << "</code>";
+        for (std::size_t t = 0; t < p.tuples.size(); ++t)
+            out << (t ? ", " : "") << "<code>" << escaped(tupleText(p.tuples[t])) << "</code>";
         out << "</li>\n";
     }
+    if (projections < all.size())
+        out << "<li>" << escaped(moreOf(projections, all.size(), "projections")) << "</li>\n";
     out << "</ul>\n<p class=\"lost\">" << escaped(joinSentence(e)) << "</p>\n";
 }
 
@@ -180,29 +219,35 @@ std::string renderHtml(const Explanation &e) {
     if (!repaired.empty())
         out << "<span class=\"note repaired\">" << escaped(repaired) << "</span>";
     out << "</p>\n<p>" << escaped(verdictReason(e)) << "</p>\n";
+    const std::string sized = leftOutNote(e);
+    if (!sized.empty())
+        out << "<p class=\"left-out\">" << escaped(sized) << "</p>\n";
     writeProblem(out, e);
     out << "<h2>Hints</h2>\n";
     if (e.hints.empty())
         out << "<p>None: nothing in the file looks like a common mistake.</p>\n";
     else {
         out << "<ul class=\"hints\">\n";
-        for (std::size_t i = 0; i < e.hints.size(); ++i) {
+        const std::size_t hints = shownOf(e, e.hints.size());
+        for (std::size_t i = 0; i < hints; ++i) {
             const Hint &hint = e.hints[i];
             out << "<li>line " << hint.line << ": " << escaped(hint.text);
             if (showsRepair(e, i))
                 out << "<p class=\"repair\">" << escaped(repairWords(hint)) << "</p>";
             out << "</li>\n";
         }
+        if (hints < e.hints.size())
+            out << "<li>" << escaped(moreOf(hints, e.hints.size(), "hints")) << "</li>\n";
         out << "</ul>\n";
         if (!repaired.empty())
             out << "<p>" << escaped(repaired) << "</p>\n";
     }
     out << "<h2>The initial tableau</h2>\n<p>Row r holds &quot;a&quot; in its component's "
            "columns and b&lt;r&gt; elsewhere; each symbol has a colour of its own.</p>\n";
-    writeTable(out, e, e.initial, "");
+    writeTable(out, e, e.initial, e.rowCount, "");
     writeChase(out, e);
     out << "<h2>The final tableau</h2>\n";
-    writeTable(out, e, e.final, "");
+    writeTable(out, e, e.final, e.rowCount, "");
     out << "<p>" << escaped(stopReason(e)) << "</p>\n";
     if (!e.lossless)
         writeCounterexample(out, e);

@@ -1,7 +1,11 @@
 #include "render.h"
+#include "sink.h"
 #include "wording.h"
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
 
 namespace explain {
 
@@ -30,7 +34,9 @@ json counterexampleJson(const Explanation &e) {
     if (e.lossless)
         return nullptr;
     json projections = json::array();
-    for (const Projection &p : e.counterexample.projections) {
+    const std::vector<Projection> &all = e.counterexample.projections;
+    for (std::size_t i = 0; i < shownOf(e, all.size()); ++i) {
+        const Projection &p = all[i];
         json item = {{"component", p.component}, {"columns", p.columns}};
         if (textbookSize(e))
             item["tuples"] = tableJson(p.tuples);
@@ -38,6 +44,7 @@ json counterexampleJson(const Explanation &e) {
     }
     const std::vector<int> &uncovered = e.counterexample.uncovered;
     return {{"instance", tableJson(e.counterexample.instance)},
+            {"instance_rows", e.counterexample.instanceRows},
             {"projections", std::move(projections)},
             {"uncovered", uncovered},
             {"tuple", uncovered.empty() ? json(std::vector<int>(e.columns.size(), symbolA))
@@ -45,96 +52,193 @@ json counterexampleJson(const Explanation &e) {
 }
 
 // The steps hold only numbers. Hundreds of thousands of them as JSON
-// values would cost many times the chase itself, so they are written here.
-void writeSteps(std::string &out, const std::vector<Step> &steps) {
-    auto number = [&out](long n) { out += std::to_string(n); };
-    out += '[';
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step &step = steps[i];
-        out += i ? ",{\"pass\":" : "{\"pass\":";
-        number(step.pass);
-        out += ",\"dependency\":";
-        number(step.dependency);
-        out += ",\"rows\":[";
-        number(step.rowJ);
-        out += ',';
-        number(step.rowK);
-        out += "],\"column\":";
-        number(step.column);
-        out += ",\"kept\":";
-        number(step.kept);
-        out += ",\"dropped\":";
-        number(step.dropped);
-        out += ",\"changed_rows\":[";
-        for (std::size_t r = 0; r < step.rowsChanged.size(); ++r) {
-            if (r)
-                out += ',';
-            number(step.rowsChanged[r]);
-        }
-        out += "]}";
+// values would cost many times the chase itself, so they are written here,
+// and so are the tableaux of a replayed explanation, row by row.
+void writeNumbers(Sink &out, const std::vector<int> &numbers) {
+    out << '[';
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i)
+            out << ',';
+        out << numbers[i];
     }
-    out += ']';
+    out << ']';
 }
 
-} // namespace
+void writeStep(Sink &out, const Step &step, bool first) {
+    out << (first ? "{\"pass\":" : ",{\"pass\":") << step.pass
+        << ",\"dependency\":" << step.dependency << ",\"rows\":[" << step.rowJ << ',' << step.rowK
+        << "],\"column\":" << step.column << ",\"kept\":" << step.kept
+        << ",\"dropped\":" << step.dropped << ",\"changed_rows\":";
+    writeNumbers(out, step.rowsChanged);
+    out << '}';
+}
 
-std::string renderJson(const Explanation &e) {
+void writeRows(Sink &out, std::size_t rows,
+               const std::function<std::vector<int>(std::size_t)> &rowOf) {
+    out << '[';
+    for (std::size_t r = 0; r < rows; ++r) {
+        if (r)
+            out << ',';
+        writeNumbers(out, rowOf(r));
+    }
+    out << ']';
+}
+
+// The steps of a replayed explanation, as the chase makes them; the store
+// then holds the final tableau.
+void writeReplayedSteps(Sink &out) {
+    bool first = true;
+    out << '[';
+    replayChase([&](const Step &step) {
+        writeStep(out, step, first);
+        first = false;
+    });
+    out << ']';
+}
+
+// A replayed counterexample: its instance from the store. The members of
+// a json object are in name order, "instance" first.
+void writeReplayedCounterexample(Sink &out, json counterexample) {
+    counterexample.erase("instance");
+    std::vector<std::size_t> distinct;
+    forEachDistinctRow([&distinct](std::size_t r) { distinct.push_back(r); });
+    out << "{\"instance\":";
+    writeRows(out, distinct.size(), [&distinct](std::size_t i) { return storedRow(distinct[i]); });
+    out << ',' << counterexample.dump().substr(1);
+}
+
+void writeJson(Sink &out, const Explanation &e) {
     json columns = json::array();
     for (const std::string &attribute : e.columns)
         columns.push_back({{"name", attributeName(attribute)},
                            {"byte", static_cast<unsigned char>(attribute[0])}});
-    json components = json::array();
-    for (const Component &comp : e.components)
-        components.push_back(
-            {{"line", comp.line}, {"text", printableLine(comp.text)}, {"columns", comp.columns}});
-    json dependencies = json::array();
-    for (const Dependency &dep : e.dependencies)
-        dependencies.push_back({{"line", lineJson(dep.line)},
-                                {"text", printableLine(dep.text)},
-                                {"left", dep.left},
-                                {"right", dep.right}});
-    json hints = json::array();
-    for (const Hint &hint : e.hints)
-        hints.push_back({{"kind", hint.kind},
-                         {"line", lineJson(hint.line)},
-                         {"text", hint.text},
-                         {"repaired", hint.repaired ? json(repairedLines(hint)) : json(nullptr)}});
+    // The lists of the problem's lines are written item by item: as one
+    // json value, a list of 100,000 lines would take several times the
+    // memory of the chase.
+    const std::size_t componentsShown = shownOf(e, e.components.size());
+    const std::size_t dependenciesShown = shownOf(e, e.dependencies.size());
+    const std::size_t hintsShown = shownOf(e, e.hints.size());
+    const std::map<std::string, std::pair<std::size_t, std::function<json(std::size_t)>>> lists = {
+        {"components",
+         {componentsShown,
+          [&e](std::size_t i) -> json {
+              const Component &comp = e.components[i];
+              return {{"line", comp.line},
+                      {"text", printableLine(comp.text)},
+                      {"columns", comp.columns}};
+          }}},
+        {"dependencies",
+         {dependenciesShown,
+          [&e](std::size_t i) -> json {
+              const Dependency &dep = e.dependencies[i];
+              return {{"line", lineJson(dep.line)},
+                      {"text", printableLine(dep.text)},
+                      {"left", dep.left},
+                      {"right", dep.right}};
+          }}},
+        {"hints", {hintsShown, [&e](std::size_t i) -> json {
+                       const Hint &hint = e.hints[i];
+                       return {
+                           {"kind", hint.kind},
+                           {"line", lineJson(hint.line)},
+                           {"text", hint.text},
+                           {"repaired", hint.repaired ? json(repairedLines(hint)) : json(nullptr)}};
+                   }}}};
+    // What a sized explanation leaves out of each list, counted.
+    json left = nullptr;
+    if (leftOut(e)) {
+        const Counterexample &ce = e.counterexample;
+        left = {{"components", e.components.size() - componentsShown},
+                {"dependencies", e.dependencies.size() - dependenciesShown},
+                {"hints", e.hints.size() - hintsShown},
+                {"initial", e.rowCount - e.initial.size()},
+                {"steps", e.stepCount - e.steps.size()},
+                {"final", e.rowCount - e.final.size()},
+                {"instance", ce.instanceRows - ce.instance.size()},
+                {"projections", ce.projections.size() - shownOf(e, ce.projections.size())},
+                {"how", "lossless-explain --steps all --format json gives every item."}};
+    }
 
     // One object, its members in this order, each value but the steps
     // written by the library.
     const std::pair<const char *, json> members[] = {
         {"problem", printableLine(e.name)},
-        {"byte_order_mark", e.byteOrderMark},
-        {"columns", std::move(columns)},
-        {"components", std::move(components)},
-        {"dependencies", std::move(dependencies)},
-        {"hints", std::move(hints)},
-        {"repaired_lines", e.repairedLines},
-        {"repaired_verdict", e.repairedLines.empty() ? json(nullptr)
-                             : e.repairedLossless    ? json("lossless")
-                                                     : json("not lossless")},
-        {"initial", tableJson(e.initial)},
-        {"steps", nullptr},
-        {"passes", e.passes},
-        {"final", tableJson(e.final)},
-        {"complete_row", e.lossless ? json(e.completeRow) : json(nullptr)},
-        {"stop", stopReason(e)},
         {"verdict", verdictWords(e)},
         {"report_verdict", verdictInUtf8(e.verdictWord)},
         {"reason", verdictReason(e)},
+        {"left_out", std::move(left)},
+        {"byte_order_mark", e.byteOrderMark},
+        {"columns", std::move(columns)},
+        {"components", nullptr},
+        {"dependencies", nullptr},
+        {"hints", nullptr},
+        {"repaired_lines", e.repairedLines},
+        {"repaired_verdict", !e.repairedDecided   ? json(nullptr)
+                             : e.repairedLossless ? json("lossless")
+                                                  : json("not lossless")},
+        {"rows", e.rowCount},
+        {"initial", tableJson(e.initial)},
+        {"step_count", e.stepCount},
+        {"steps", nullptr},
+        {"passes", e.passes},
+        {"steps_per_pass", e.stepsPerPass},
+        {"steps_per_dependency", e.stepsPerDependency},
+        {"final", tableJson(e.final)},
+        {"complete_row", e.lossless ? json(e.completeRow) : json(nullptr)},
+        {"complete_rows", e.completeRows},
+        {"complete_rows_at_start", e.completeRowsAtStart},
+        {"stop", stopReason(e)},
         {"counterexample", counterexampleJson(e)},
     };
-    std::string out = "{";
+    out << '{';
+    bool first = true;
     for (const auto &member : members) {
-        if (out.size() > 1)
-            out += ',';
-        out += json(member.first).dump() + ':';
-        if (std::string(member.first) == "steps")
-            writeSteps(out, e.steps);
-        else
-            out += member.second.dump();
+        if (!first)
+            out << ',';
+        first = false;
+        out << json(member.first).dump() << ':';
+        const std::string name = member.first;
+        const auto list = lists.find(name);
+        if (list != lists.end()) {
+            out << '[';
+            for (std::size_t i = 0; i < list->second.first; ++i)
+                out << (i ? "," : "") << list->second.second(i).dump();
+            out << ']';
+            continue;
+        }
+        if (e.replayed && name == "initial")
+            writeRows(out, e.rowCount, [&e](std::size_t r) { return initialRow(e, r); });
+        else if (e.replayed && name == "steps")
+            writeReplayedSteps(out);
+        else if (e.replayed && name == "final")
+            writeRows(out, e.rowCount, storedRow);
+        else if (e.replayed && name == "counterexample" && !e.lossless)
+            writeReplayedCounterexample(out, member.second);
+        else if (name == "steps") {
+            out << '[';
+            for (std::size_t i = 0; i < e.steps.size(); ++i)
+                writeStep(out, e.steps[i], i == 0);
+            out << ']';
+        } else
+            out << member.second.dump();
     }
-    return out += "}\n";
+    out << "}\n";
+}
+
+} // namespace
+
+std::string renderJson(const Explanation &e) {
+    Sink out;
+    out.text.reserve(e.steps.size() * 100 + 65536);
+    writeJson(out, e);
+    return std::move(out.text);
+}
+
+void streamJson(const Explanation &e, std::ostream &to) {
+    Sink out;
+    out.stream = &to;
+    writeJson(out, e);
+    out.spill(true);
 }
 
 } // namespace explain

@@ -3,6 +3,7 @@
 #include "wording.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace explain {
@@ -47,20 +48,27 @@ void wrapped(Sink &out, const std::string &prefix, const std::string &text, std:
 // A tableau as aligned columns: a header of attribute names, then a row per
 // tableau row headed by its number (or by label + number). Cells in marked
 // get a "*".
-void writeTable(Sink &out, const Explanation &e, const Table &table, const std::string &label,
-                const std::set<std::pair<int, int>> &marked = {}) {
-    if (table.empty()) {
+using RowOf = std::function<std::vector<int>(std::size_t)>;
+
+// As writeTable, for rows rows handed over one at a time by rowOf, which is
+// asked for each row twice.
+void writeRows(Sink &out, const Explanation &e, std::size_t rows, const RowOf &rowOf,
+               std::size_t total, const std::string &label,
+               const std::set<std::pair<int, int>> &marked = {}) {
+    if (rows == 0) {
         out << "    " << noTableau() << '\n';
         return;
     }
     const std::size_t columns = e.columns.size();
     std::vector<std::size_t> width(columns);
-    for (std::size_t c = 0; c < columns; ++c) {
+    for (std::size_t c = 0; c < columns; ++c)
         width[c] = attributeName(e.columns[c]).size();
-        for (const std::vector<int> &row : table)
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<int> row = rowOf(r);
+        for (std::size_t c = 0; c < columns; ++c)
             width[c] = std::max(width[c], symbolName(row[c]).size() + 1);
     }
-    const std::size_t labelWidth = label.size() + std::to_string(table.size()).size();
+    const std::size_t labelWidth = label.size() + std::to_string(rows).size();
     // One buffer for every line; the padding after the last column is dropped.
     std::string line;
     auto flush = [&] {
@@ -75,7 +83,8 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, const std::
         pad(line, from, width[c]);
     }
     flush();
-    for (std::size_t r = 0; r < table.size(); ++r) {
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<int> row = rowOf(r);
         line.assign(4, ' ');
         line += label;
         line += std::to_string(r + 1);
@@ -83,7 +92,7 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, const std::
         for (std::size_t c = 0; c < columns; ++c) {
             line += "  ";
             const std::size_t from = line.size();
-            const int s = table[r][c];
+            const int s = row[c];
             if (s == symbolA)
                 line += 'a';
             else {
@@ -96,6 +105,14 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, const std::
         }
         flush();
     }
+    if (rows < total)
+        out << "    " << moreOf(rows, total, "rows") << '\n';
+}
+
+void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t total,
+                const std::string &label, const std::set<std::pair<int, int>> &marked = {}) {
+    writeRows(
+        out, e, table.size(), [&table](std::size_t r) { return table[r]; }, total, label, marked);
 }
 
 void writeProblem(Sink &out, const Explanation &e) {
@@ -105,18 +122,26 @@ void writeProblem(Sink &out, const Explanation &e) {
         out << (c ? " " : "") << attributeName(e.columns[c]);
     out << (e.columns.empty() ? "none\n" : "\n");
     out << "\n  Components (a tableau row each):\n";
-    for (std::size_t r = 0; r < e.components.size(); ++r) {
+    const std::size_t components = shownOf(e, e.components.size());
+    for (std::size_t r = 0; r < components; ++r) {
         const Component &comp = e.components[r];
         out << "    row " << r + 1 << ", line " << comp.line << ": \"" << printableLine(comp.text)
             << "\" is " << columnSet(e, comp.columns) << '\n';
     }
+    if (components < e.components.size())
+        out << "    " << moreOf(components, e.components.size(), "components") << '\n';
     if (e.components.empty())
         out << "    none\n";
     out << "\n  Dependencies:\n";
-    int shown = 0;
+    std::size_t shown = 0, written = 0;
+    for (const Dependency &dep : e.dependencies)
+        written += dep.line != 0;
+    const std::size_t limit = shownOf(e, written);
     for (const Dependency &dep : e.dependencies) {
         if (dep.line == 0)
             continue; // the empty text after the last line break
+        if (shown == limit)
+            break;
         ++shown;
         out << "    line " << dep.line << ": \"" << printableLine(dep.text) << "\" is ";
         if (dep.left.empty() && dep.right.empty())
@@ -124,16 +149,51 @@ void writeProblem(Sink &out, const Explanation &e) {
         else
             out << dependencyInNames(e, dep) << '\n';
     }
-    if (shown == 0)
+    if (shown < written)
+        out << "    " << moreOf(shown, written, "dependencies") << '\n';
+    if (written == 0)
         out << "    none\n";
+}
+
+// Every step of a replayed explanation, written as the chase makes it.
+void writeReplayedChase(Sink &out, const Explanation &e) {
+    const StepWords words(e);
+    std::size_t index = 0;
+    int pass = 0;
+    auto nothingUpTo = [&out, &pass](int last) {
+        for (; pass < last; ++pass)
+            out << "  Pass " << pass + 1 << ":\n    nothing changed\n\n";
+    };
+    replayChase([&](const Step &step) {
+        if (step.pass != pass) {
+            if (pass > 0)
+                out << '\n';
+            nothingUpTo(step.pass - 1);
+            pass = step.pass;
+            out << "  Pass " << pass << ":\n";
+        }
+        wrapped(out, "    step " + std::to_string(++index) + ": ", words.sentence(step, rowsShown),
+                8);
+    });
+    if (pass > 0)
+        out << '\n';
+    nothingUpTo(e.passes);
 }
 
 void writeChase(Sink &out, const Explanation &e) {
     out << "The chase, pass by pass (each pass applies every dependency in order)\n\n";
+    if (e.replayed) {
+        writeReplayedChase(out, e);
+        return;
+    }
     const bool perPass = textbookSize(e);
     const StepWords words(e);
     std::size_t next = 0;
-    for (int pass = 1; pass <= e.passes; ++pass) {
+    // Without every step, the passes end with the last step shown.
+    const int passes = e.stepCount == e.steps.size() ? e.passes
+                       : e.steps.empty()             ? 0
+                                                     : e.steps.back().pass;
+    for (int pass = 1; pass <= passes; ++pass) {
         const std::size_t first = next;
         std::set<std::pair<int, int>> changed;
         out << "  Pass " << pass << ":\n";
@@ -152,10 +212,14 @@ void writeChase(Sink &out, const Explanation &e) {
         out << '\n';
         if (perPass) {
             out << "  After pass " << pass << " (* marks the cells it changed):\n\n";
-            writeTable(out, e, tableAfter(e, next), "", changed);
+            writeTable(out, e, tableAfter(e, next), e.rowCount, "", changed);
             out << '\n';
         }
     }
+    for (const std::string &sentence : chaseSummary(e))
+        wrapped(out, "  ", sentence, 4);
+    if (e.stepCount != e.steps.size())
+        out << '\n';
 }
 
 void writeCounterexample(Sink &out, const Explanation &e) {
@@ -167,23 +231,87 @@ void writeCounterexample(Sink &out, const Explanation &e) {
     }
     out << "  The final tableau read as a relation instance, one value per symbol (in\n"
            "  each column, \"a\" and each \"b\" are values of that attribute):\n\n";
-    writeTable(out, e, ce.instance, "t");
+    if (e.replayed) {
+        std::vector<std::size_t> distinct;
+        forEachDistinctRow([&distinct](std::size_t r) { distinct.push_back(r); });
+        writeRows(
+            out, e, distinct.size(), [&distinct](std::size_t i) { return storedRow(distinct[i]); },
+            distinct.size(), "t");
+    } else
+        writeTable(out, e, ce.instance, ce.instanceRows, "t");
     out << "\n  It satisfies every dependency: the last pass found none that changes it.\n\n";
     out << "  Its projections onto the components:\n";
-    for (const Projection &p : ce.projections) {
+    const std::size_t projections = shownOf(e, ce.projections.size());
+    for (std::size_t i = 0; i < projections; ++i) {
+        const Projection &p = ce.projections[i];
         out << "    onto " << columnSet(e, p.columns) << " (line " << e.components[p.component].line
             << "): ";
         if (p.tuples.empty()) {
             out << "holds the all-\"a\" tuple from row " << p.component + 1 << '\n';
             continue;
         }
-        for (std::size_t i = 0; i < p.tuples.size(); ++i)
-            out << (i ? ", " : "") << tupleText(p.tuples[i]);
+        for (std::size_t t = 0; t < p.tuples.size(); ++t)
+            out << (t ? ", " : "") << tupleText(p.tuples[t]);
         out << '\n';
     }
+    if (projections < ce.projections.size())
+        out << "    " << moreOf(projections, ce.projections.size(), "projections") << '\n';
     out << '\n';
     wrapped(out, "  ", joinSentence(e), 2);
     out << '\n';
+}
+
+void writeText(Sink &out, const Explanation &e) {
+    out << "lossless-explain: " << printableLine(e.name) << "\n\n";
+    const std::string note = verdictNote(e), repaired = repairedVerdict(e);
+    out << "Verdict: " << verdictWords(e) << (note.empty() ? "" : " (" + note + ")") << "\n\n";
+    wrapped(out, "", verdictReason(e), 0);
+    out << '\n';
+    if (!repaired.empty()) {
+        wrapped(out, "", repaired, 0);
+        out << '\n';
+    }
+    const std::string sized = leftOutNote(e);
+    if (!sized.empty()) {
+        wrapped(out, "", sized, 0);
+        out << '\n';
+    }
+    writeProblem(out, e);
+    out << "\nHints\n\n";
+    const std::size_t hints = shownOf(e, e.hints.size());
+    for (std::size_t i = 0; i < hints; ++i) {
+        const Hint &hint = e.hints[i];
+        wrapped(out, "  line " + std::to_string(hint.line) + ": ", hint.text, 6);
+        if (showsRepair(e, i))
+            wrapped(out, "      ", repairWords(hint), 8);
+    }
+    if (hints < e.hints.size())
+        out << "  " << moreOf(hints, e.hints.size(), "hints") << '\n';
+    if (e.hints.empty())
+        out << "  none: nothing in the file looks like a common mistake\n";
+    if (!repaired.empty()) {
+        out << '\n';
+        wrapped(out, "  ", repaired, 2);
+    }
+    out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
+    if (e.replayed)
+        writeRows(
+            out, e, e.rowCount, [&e](std::size_t r) { return initialRow(e, r); }, e.rowCount, "");
+    else
+        writeTable(out, e, e.initial, e.rowCount, "");
+    out << '\n';
+    writeChase(out, e);
+    out << "The final tableau\n\n";
+    // A replayed chase has just left the final tableau in the store.
+    if (e.replayed)
+        writeRows(out, e, e.rowCount, storedRow, e.rowCount, "");
+    else
+        writeTable(out, e, e.final, e.rowCount, "");
+    out << '\n';
+    wrapped(out, "", stopReason(e), 0);
+    out << '\n';
+    if (!e.lossless)
+        writeCounterexample(out, e);
 }
 
 } // namespace
@@ -192,41 +320,15 @@ std::string renderText(const Explanation &e) {
     Sink out;
     // Growing by doubling would copy tens of megabytes on large problems.
     out.text.reserve(e.steps.size() * 200 + e.initial.size() * e.columns.size() * 16 + 65536);
-    out << "lossless-explain: " << printableLine(e.name) << "\n\n";
-    writeProblem(out, e);
-    out << "\nHints\n\n";
-    for (std::size_t i = 0; i < e.hints.size(); ++i) {
-        const Hint &hint = e.hints[i];
-        wrapped(out, "  line " + std::to_string(hint.line) + ": ", hint.text, 6);
-        if (showsRepair(e, i))
-            wrapped(out, "      ", repairWords(hint), 8);
-    }
-    if (e.hints.empty())
-        out << "  none: nothing in the file looks like a common mistake\n";
-    const std::string repaired = repairedVerdict(e);
-    if (!repaired.empty()) {
-        out << '\n';
-        wrapped(out, "  ", repaired, 2);
-    }
-    out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
-    writeTable(out, e, e.initial, "");
-    out << '\n';
-    writeChase(out, e);
-    out << "The final tableau\n\n";
-    writeTable(out, e, e.final, "");
-    out << '\n';
-    wrapped(out, "", stopReason(e), 0);
-    const std::string note = verdictNote(e);
-    out << "\nVerdict: " << verdictWords(e) << (note.empty() ? "" : " (" + note + ")") << "\n\n";
-    wrapped(out, "", verdictReason(e), 0);
-    out << '\n';
-    if (!repaired.empty()) {
-        wrapped(out, "", repaired, 0);
-        out << '\n';
-    }
-    if (!e.lossless)
-        writeCounterexample(out, e);
+    writeText(out, e);
     return std::move(out.text);
+}
+
+void streamText(const Explanation &e, std::ostream &to) {
+    Sink out;
+    out.stream = &to;
+    writeText(out, e);
+    out.spill(true);
 }
 
 } // namespace explain

@@ -158,6 +158,9 @@ RepairedProblem decideRepaired(const ProblemLines &lines, const std::vector<Hint
     }
     for (const auto &repair : repairs)
         result.lines.push_back(repair.first);
+    if (repairs.size() > repairsDecided)
+        return result;
+    result.decided = true;
 
     std::string asWritten = problemText;
     processBytes(std::move(bytes));

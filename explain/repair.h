@@ -34,8 +34,14 @@ enum class Fix {
 
 std::string applied(Fix fix, const std::string &line);
 
+// A file with more lines to repair than this is too far from anything
+// meant to guess at, and deciding it would cost a whole second chase of
+// another problem: it is not decided.
+constexpr std::size_t repairsDecided = 12;
+
 struct RepairedProblem {
     std::vector<int> lines; // the repaired lines, in order; empty when none
+    bool decided = false;   // at most repairsDecided lines, and decided
     bool lossless = false;
 };
 

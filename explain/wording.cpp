@@ -1,5 +1,7 @@
 #include "wording.h"
 
+#include "repair.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -146,6 +148,11 @@ std::string repairedVerdict(const Explanation &e) {
         which += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
     if (lines.size() > named)
         which += " and " + std::to_string(lines.size() - named) + " more";
+    if (!e.repairedDecided)
+        return "The hints would repair " + which + "; with more than " +
+               std::to_string(repairsDecided) +
+               " lines to repair, the file is too far from anything meant to be decided as "
+               "probably meant.";
     const char *outcome = e.repairedLossless == e.lossless
                               ? (e.lossless ? "lossless all the same" : "not lossless either")
                               : (e.repairedLossless ? "lossless" : "not lossless");
@@ -195,6 +202,74 @@ std::string joinSentence(const Explanation &e) {
            "holds the tuple " +
            tupleText(std::vector<int>(e.columns.size(), symbolA)) +
            ", which the instance does not hold: the join gives back more than the relation.";
+}
+
+std::string leftOutNote(const Explanation &e) {
+    if (!leftOut(e))
+        return std::string();
+    return "The problem is larger than a person reads through (" + std::to_string(e.rowCount) +
+           " rows, " + std::to_string(e.columns.size()) + " columns, " +
+           std::to_string(e.stepCount) + " steps), so shown are the first " +
+           std::to_string(rowsShownSized) +
+           " rows of each tableau and of each list and the first " +
+           std::to_string(e.steps.size()) +
+           " steps, with counts of the rest. Run lossless-explain with --steps all for every "
+           "step and every row.";
+}
+
+namespace {
+
+// "pass 1: 5, pass 2: 3", the first of counts, and a count of the rest.
+std::string countList(const std::vector<std::pair<std::string, std::size_t>> &counts,
+                      const char *what) {
+    std::string out;
+    std::size_t i = 0, rest = 0;
+    for (; i < counts.size(); ++i) {
+        if (i == rowsShownSized)
+            break;
+        out += (i ? "; " : "") + counts[i].first + ": " + std::to_string(counts[i].second);
+    }
+    for (std::size_t j = i; j < counts.size(); ++j)
+        rest += counts[j].second;
+    if (i < counts.size())
+        out += "; and " + std::to_string(counts.size() - i) + " more " + what + " with " +
+               std::to_string(rest) + " in all";
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string> chaseSummary(const Explanation &e) {
+    std::vector<std::string> out;
+    if (e.stepCount == e.steps.size())
+        return out;
+    out.push_back("The chase made " + std::to_string(e.stepCount) + " steps in " +
+                  std::to_string(e.passes) + (e.passes == 1 ? " pass" : " passes") +
+                  "; the first " + std::to_string(e.steps.size()) + " are shown.");
+    std::vector<std::pair<std::string, std::size_t>> counts;
+    for (std::size_t p = 0; p < e.stepsPerPass.size(); ++p)
+        counts.push_back({"pass " + std::to_string(p + 1), e.stepsPerPass[p]});
+    out.push_back("Steps per pass: " + countList(counts, "passes") + ".");
+    counts.clear();
+    std::vector<std::size_t> order;
+    for (std::size_t d = 0; d < e.stepsPerDependency.size(); ++d)
+        if (e.stepsPerDependency[d] > 0)
+            order.push_back(d);
+    std::stable_sort(order.begin(), order.end(), [&e](std::size_t x, std::size_t y) {
+        return e.stepsPerDependency[x] > e.stepsPerDependency[y];
+    });
+    for (std::size_t d : order)
+        counts.push_back({dependencyLabel(e, static_cast<int>(d)), e.stepsPerDependency[d]});
+    out.push_back("Steps per dependency, most first: " + countList(counts, "dependencies") + ".");
+    out.push_back("Rows all \"a\" after the chase: " + std::to_string(e.completeRows) + " of " +
+                  std::to_string(e.rowCount) + " (" + std::to_string(e.completeRowsAtStart) +
+                  " of them from the start).");
+    return out;
+}
+
+std::string moreOf(std::size_t shown, std::size_t total, const char *what) {
+    return "... and " + std::to_string(total - shown) + " more " + what + " (" +
+           std::to_string(total) + " in all)";
 }
 
 std::string noTableau() { return "There is no tableau: the file has no components."; }

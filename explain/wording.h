@@ -68,6 +68,18 @@ std::string verdictReason(const Explanation &e);
 // instance does not, or why it cannot give the relation back at all.
 std::string joinSentence(const Explanation &e);
 
+// When parts were left out: what is shown, and how to get everything, as
+// one paragraph. Empty when nothing was.
+std::string leftOutNote(const Explanation &e);
+
+// After the steps shown, when some were left out: the chase in numbers, a
+// sentence per line (steps in all, per pass, per dependency, rows that
+// became all "a").
+std::vector<std::string> chaseSummary(const Explanation &e);
+
+// "... and 99,988 more rows", for a list of which shown of total appear.
+std::string moreOf(std::size_t shown, std::size_t total, const char *what);
+
 // What stands in place of a tableau with no rows.
 std::string noTableau();
 

@@ -144,6 +144,10 @@ const UsageCase usageCases[] = {
     {"format without a value",
      {"problem.txt", "--format"},
      "--format needs a format: text, html or json"},
+    {"unknown steps choice",
+     {"--steps", "some", "problem.txt"},
+     "unknown choice 'some': --steps takes first or all"},
+    {"steps without a choice", {"problem.txt", "--steps"}, "--steps needs a choice: first or all"},
     {"unknown option", {"--colour", "problem.txt"}, "unknown option '--colour'"},
     {"unknown short option", {"problem.txt", "-x"}, "unknown option '-x'"},
     {"two problems",
@@ -192,9 +196,14 @@ TEST(ExplainCommandLine, HelpAndVersion) {
     EXPECT_EQ(help.err, "");
     const std::string text = withoutCr(help.out);
     EXPECT_EQ(
-        text.rfind("usage: lossless-explain [--format text|html|json] [-o FILE] PROBLEM\n", 0), 0u)
+        text.rfind(
+            "usage: lossless-explain [--format text|html|json] [--steps first|all] [-o FILE]\n"
+            "                        PROBLEM\n",
+            0),
+        0u)
         << text;
-    for (const char *shown : {"--format", "--output FILE", "--help", "--version", "standard input"})
+    for (const char *shown :
+         {"--format", "--steps", "--output FILE", "--help", "--version", "standard input"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -284,3 +293,172 @@ TEST(ExplainInput, Utf16OnStandardInputIsRefused) {
 }
 
 } // namespace
+
+// Beyond textbook sizes: a chain of 29 components over 30 attributes, its
+// dependencies listed last link first, so that each pass carries "a" one
+// link further; each component repeated copies times.
+std::string largeChain(int copies) {
+    const std::string names = "abcdefghijklmnopqrstuvwxyz0123";
+    std::string text;
+    for (int copy = 0; copy < copies; ++copy)
+        for (std::size_t i = 0; i + 1 < names.size(); ++i)
+            text += std::string{names[i], ',', names[i + 1], '\n'};
+    text += '\n';
+    for (std::size_t i = names.size() - 1; i > 0; --i)
+        text += std::string{names[i - 1], '-', '>', names[i], '\n'};
+    return text;
+}
+
+// The step lines of a text explanation ("    step 7: ..."), in order.
+std::vector<std::string> stepLines(const std::string &text) {
+    std::vector<std::string> steps;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("    step ", 0) == 0)
+            steps.push_back(line);
+    return steps;
+}
+
+std::size_t sum(const nlohmann::json &counts) {
+    std::size_t total = 0;
+    for (const nlohmann::json &n : counts)
+        total += n.get<std::size_t>();
+    return total;
+}
+
+// By default a large problem shows its first rows and steps, counts the
+// rest, and says how to get everything; --steps all gives everything.
+TEST(ExplainSized, LargeProblemShowsTheFirstAndCountsTheRest) {
+    TempDir dir;
+    writeFile(dir / "chain.txt", largeChain(1));
+    const RunResult text = runExplain({dir / "chain.txt"});
+    const RunResult json = runExplain({"--format", "json", dir / "chain.txt"});
+    const RunResult all = runExplain({"--steps", "all", dir / "chain.txt"});
+    const RunResult allJson = runExplain({"--steps", "all", "--format", "json", dir / "chain.txt"});
+    ASSERT_EQ(text.status + json.status + all.status + allJson.status, 0) << text.err << json.err;
+    const nlohmann::json doc = nlohmann::json::parse(json.out);
+    const nlohmann::json every = nlohmann::json::parse(allJson.out);
+
+    const std::size_t steps = doc.at("step_count");
+    ASSERT_GT(steps, 20u);
+    EXPECT_EQ(every.at("step_count"), steps);
+    EXPECT_EQ(every.at("steps").size(), steps);
+    EXPECT_EQ(every.at("left_out"), nullptr);
+    EXPECT_EQ(every.at("initial").size(), 29u);
+    EXPECT_EQ(every.at("components").size(), 29u);
+
+    // JSON: the first items, and how many of each were left out.
+    EXPECT_EQ(doc.at("rows"), 29);
+    EXPECT_EQ(doc.at("steps").size(), 20u);
+    EXPECT_EQ(doc.at("components").size(), 12u);
+    EXPECT_EQ(doc.at("initial").size(), 12u);
+    EXPECT_EQ(doc.at("final").size(), 12u);
+    const nlohmann::json &left = doc.at("left_out");
+    ASSERT_TRUE(left.is_object()) << json.out;
+    EXPECT_EQ(left.at("steps"), steps - 20);
+    EXPECT_EQ(left.at("components"), 17);
+    EXPECT_EQ(left.at("dependencies"), every.at("dependencies").size() - 12);
+    EXPECT_EQ(left.at("initial"), 17);
+    EXPECT_EQ(left.at("final"), 17);
+    EXPECT_NE(left.at("how").get<std::string>().find("--steps all"), std::string::npos);
+    EXPECT_EQ(sum(doc.at("steps_per_pass")), steps);
+    EXPECT_EQ(sum(doc.at("steps_per_dependency")), steps);
+    EXPECT_EQ(doc.at("steps_per_pass").size(), doc.at("passes"));
+    EXPECT_EQ(doc.at("complete_rows"), every.at("complete_rows"));
+    EXPECT_EQ(doc.at("verdict"), every.at("verdict"));
+    for (std::size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(doc.at("steps")[i], every.at("steps")[i]) << i;
+
+    // Text: the first steps of every step, then the counts.
+    const std::string out = withoutCr(text.out);
+    EXPECT_NE(out.find("--steps all"), std::string::npos);
+    EXPECT_NE(out.find("... and 17 more components (29 in all)"), std::string::npos) << out;
+    EXPECT_NE(out.find("... and 17 more rows (29 in all)"), std::string::npos) << out;
+    EXPECT_NE(out.find("The chase made " + std::to_string(steps) + " steps"), std::string::npos)
+        << out;
+    const std::vector<std::string> shown = stepLines(out),
+                                   everyStep = stepLines(withoutCr(all.out));
+    ASSERT_EQ(shown.size(), 20u);
+    ASSERT_EQ(everyStep.size(), steps);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), everyStep.begin()));
+    EXPECT_LT(out.size() * 4, all.out.size());
+    EXPECT_EQ(withoutCr(all.out).find("more rows"), std::string::npos);
+}
+
+// --steps all as text tells the steps that JSON lists: step i names the
+// rows and the column of JSON step i.
+TEST(ExplainSized, EveryStepAsTextIsTheJsonStep) {
+    TempDir dir;
+    writeFile(dir / "chain.txt", largeChain(1));
+    const RunResult text = runExplain({"--steps", "all", dir / "chain.txt"});
+    const RunResult json = runExplain({"--steps", "all", "--format", "json", dir / "chain.txt"});
+    ASSERT_EQ(text.status + json.status, 0);
+    const nlohmann::json doc = nlohmann::json::parse(json.out);
+    const std::vector<std::string> lines = stepLines(withoutCr(text.out));
+    ASSERT_EQ(lines.size(), doc.at("steps").size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const nlohmann::json &step = doc.at("steps")[i];
+        const int j = step.at("rows")[0], k = step.at("rows")[1];
+        const std::string rows = "rows " + std::to_string(std::min(j, k) + 1) + " and " +
+                                 std::to_string(std::max(j, k) + 1) + " agree";
+        const std::string column =
+            "in column " +
+            doc.at("columns")[step.at("column").get<int>()].at("name").get<std::string>();
+        EXPECT_EQ(lines[i].rfind("    step " + std::to_string(i + 1) + ": ", 0), 0u) << lines[i];
+        EXPECT_NE(lines[i].find(rows), std::string::npos) << lines[i] << " / " << rows;
+        EXPECT_NE(lines[i].find(column), std::string::npos) << lines[i] << " / " << column;
+    }
+}
+
+// The verdict comes before the problem as read, in every format and size.
+struct VerdictFirstCase {
+    const char *what;
+    std::vector<std::string> options;
+    const char *verdict, *problem; // what marks each
+};
+
+const VerdictFirstCase verdictFirstCases[] = {
+    {"text", {}, "\nVerdict: lossless", "The problem as read"},
+    {"html", {"--format", "html"}, "id=\"verdict\"", "<h2>The problem as read"},
+    {"json", {"--format", "json"}, "\"verdict\":\"lossless\"", "\"components\""},
+    {"every step as text", {"--steps", "all"}, "\nVerdict: lossless", "The problem as read"},
+};
+
+void PrintTo(const VerdictFirstCase &c, std::ostream *os) { *os << c.what; }
+
+class ExplainVerdictFirst : public testing::TestWithParam<VerdictFirstCase> {};
+
+TEST_P(ExplainVerdictFirst, OnSmallAndLargeProblems) {
+    const VerdictFirstCase &c = GetParam();
+    TempDir dir;
+    writeFile(dir / "small.txt", problemBytes);
+    writeFile(dir / "large.txt", largeChain(1));
+    for (const char *problem : {"small.txt", "large.txt"}) {
+        std::vector<std::string> args = c.options;
+        args.push_back(dir / problem);
+        const RunResult run = runExplain(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::size_t verdict = run.out.find(c.verdict), read = run.out.find(c.problem);
+        ASSERT_NE(verdict, std::string::npos) << problem;
+        ASSERT_NE(read, std::string::npos) << problem;
+        EXPECT_LT(verdict, read) << problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExplainVerdictFirst, testing::ValuesIn(verdictFirstCases),
+                         caseName<VerdictFirstCase>);
+
+#ifndef _WIN32
+// A reader that stops early: the run still succeeds, and what it read is
+// the start of the explanation, the verdict among it.
+TEST(ExplainSized, ReaderThatStopsEarly) {
+    TempDir dir;
+    writeFile(dir / "big.txt", largeChain(200));
+    const RunResult run = runExplain({"--steps", "all", dir / "big.txt"}, " | head -n 5");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string out = withoutCr(run.out);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5) << out;
+    EXPECT_EQ(out.rfind("lossless-explain: ", 0), 0u) << out;
+    EXPECT_NE(out.find("\nVerdict: lossless\n"), std::string::npos) << out;
+}
+#endif

@@ -24,6 +24,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -34,9 +35,11 @@ namespace {
 using nlohmann::json;
 
 // The explanation quotes the lines of problemText, which processBytes keeps.
+// Every step, as --steps all gives: the account is checked in full.
 json explainAsJson(const std::string &problem) {
     processBytes(problem);
-    return json::parse(explain::renderJson(explain::explainLoadedProblem("problem.txt")));
+    return json::parse(explain::renderJson(
+        explain::explainLoadedProblem("problem.txt", explain::Detail::everything)));
 }
 
 std::vector<std::vector<int>> columnLists(const json &items, const char *key) {
@@ -528,6 +531,39 @@ TEST(Html, KeepsTheProblemsBytesText) {
         EXPECT_NE(page.find(header), std::string::npos) << header;
     EXPECT_NE(page.find("<title>lossless-explain: &lt;&amp;&quot;&gt;.txt</title>"),
               std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Every step as text or JSON, written as the chase makes it, is word for
+// word the explanation built whole, on problems beyond textbook sizes, lossless and
+// not, with steps in several passes.
+TEST(Replayed, TextIsTheWholeExplanation) {
+    std::mt19937 random(15);
+    const Shape shape{"ABCDEFGHIJKLMNOPQR", 30, 5, 25, 3};
+    int beyond = 0, lossy = 0;
+    for (int i = 0; i < 150; ++i) {
+        const std::string problem = randomProblem(random, shape);
+        processBytes(problem);
+        const explain::Explanation whole =
+            explain::explainLoadedProblem("problem.txt", explain::Detail::everything);
+        const std::string expected = explain::renderText(whole);
+        processBytes(problem);
+        const explain::Explanation replayed =
+            explain::explainLoadedProblem("problem.txt", explain::Detail::replayed);
+        std::ostringstream streamed, streamedJson;
+        explain::streamText(replayed, streamed);
+        EXPECT_EQ(streamed.str(), expected) << problem;
+        const std::string expectedJson = explain::renderJson(whole);
+        explain::streamJson(replayed, streamedJson);
+        EXPECT_EQ(streamedJson.str(), expectedJson) << problem;
+        beyond += replayed.replayed;
+        lossy += !whole.lossless;
+    }
+    EXPECT_GE(beyond, 50);
+    EXPECT_GE(lossy, 10);
 }
 
 } // namespace
