@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -94,6 +95,33 @@ bool isStandardInput(const std::string &output) {
 #endif
 }
 
+// Writes through write to standard output, or to the file output, created
+// only now; a failure is one line and status 1.
+int deliver(const std::string &output, bool toStdout,
+            const std::function<void(std::ostream &)> &write) {
+    if (toStdout) {
+        try {
+            write(std::cout);
+            std::cout.flush();
+        } catch (const explain::OutputFailed &) {
+        }
+        return std::cout ? 0 : fail("standard output", "cannot write the output");
+    }
+    errno = 0;
+    std::ofstream out(output);
+    if (!out)
+        return fail(output, withErrno("cannot create the output"));
+    errno = 0;
+    try {
+        write(out);
+    } catch (const explain::OutputFailed &) {
+    }
+    out.close();
+    if (out.fail())
+        return fail(output, withErrno("cannot write the output"));
+    return 0;
+}
+
 // Everything is read and explained before the output is created, so a
 // problem that cannot be read leaves an earlier output as it was.
 int run(const std::string &problem, const std::string &format, const std::string &output,
@@ -117,45 +145,13 @@ int run(const std::string &problem, const std::string &format, const std::string
             const explain::Explanation e =
                 explain::explainLoadedProblem(problemName, explain::Detail::replayed);
             const auto stream = format == "json" ? explain::streamJson : explain::streamText;
-            if (toStdout) {
-                try {
-                    stream(e, std::cout);
-                } catch (const explain::OutputFailed &) {
-                    return fail("standard output", "cannot write the output");
-                }
-                return 0;
-            }
-            errno = 0;
-            std::ofstream out(output);
-            if (!out)
-                return fail(output, withErrno("cannot create the output"));
-            try {
-                stream(e, out);
-                out.close();
-            } catch (const explain::OutputFailed &) {
-            }
-            if (out.fail())
-                return fail(output, withErrno("cannot write the output"));
-            return 0;
+            return deliver(output, toStdout, [&](std::ostream &to) { stream(e, to); });
         }
         const explain::Explanation e = explain::explainLoadedProblem(problemName, detail);
         const std::string text = format == "html"   ? explain::renderHtml(e)
                                  : format == "json" ? explain::renderJson(e)
                                                     : explain::renderText(e);
-        if (toStdout) {
-            std::cout << text << std::flush;
-            return std::cout ? 0 : fail("standard output", "cannot write the output");
-        }
-        errno = 0;
-        std::ofstream out(output);
-        if (!out)
-            return fail(output, withErrno("cannot create the output"));
-        errno = 0;
-        out << text;
-        out.close();
-        if (out.fail())
-            return fail(output, withErrno("cannot write the output"));
-        return 0;
+        return deliver(output, toStdout, [&](std::ostream &to) { to << text; });
     } catch (const std::bad_alloc &) {
         return fail(problemName, "not enough memory for this problem");
     } catch (const std::length_error &) {
