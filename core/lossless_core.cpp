@@ -35,6 +35,16 @@ int runChase() {
 
 int symbolAt(int r, int c) { return symbol(r, c); }
 
+std::vector<int> rowsSharing(int r, int c) {
+    std::vector<int> rows;
+    int x = r;
+    do {
+        rows.push_back(x);
+        x = ringNext(x, c);
+    } while (x != r);
+    return rows;
+}
+
 std::vector<std::vector<int>> tableSymbols() {
     std::vector<std::vector<int>> rows(dekn);
     for (int r = 0; r < dekn; ++r)

@@ -71,6 +71,10 @@ int runChase();
 // buildTable, a "b" cell of row r holds r + 1, in every column.
 int symbolAt(int r, int c);
 
+// The rows whose cell in column c holds the "b" symbol that row r's holds,
+// row r among them, in no particular order. Row r must hold "b" there.
+std::vector<int> rowsSharing(int r, int c);
+
 // The tableau's symbols, one list per row.
 std::vector<std::vector<int>> tableSymbols();
 

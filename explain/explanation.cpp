@@ -17,9 +17,63 @@ namespace explain {
 
 namespace {
 
+// Symbols under the names a chase by hand gives them. Of two "b" symbols
+// the tool's chase keeps the one more rows hold, so that few cells are
+// relabelled; a student keeps the smaller number. Either way the cells of
+// one symbol end up with the other's, so the merged symbol takes the
+// smaller of the two names ("a", 0, is the smallest).
+//
+// Invariant: a symbol's name is its own number unless renamed lists it
+// under its column, and then it is smaller. Only a merge that keeps the
+// larger name inside adds an entry, and a symbol given way loses its own,
+// so the list stays within the merges made, never the size of the tableau.
+struct Names {
+    std::unordered_map<std::uint64_t, int> renamed; // {column, symbol}: name
+
+    static std::uint64_t key(int c, int symbol) {
+        return static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint32_t>(symbol);
+    }
+
+    int of(int c, int symbol) const {
+        const auto found = symbol == symbolA ? renamed.end() : renamed.find(key(c, symbol));
+        return found == renamed.end() ? symbol : found->second;
+    }
+
+    // The chase made kept and dropped of column c one: the step as a
+    // student writes it, its changed rows those of the name that went.
+    // Those rows are named only when wanted: a sized explanation drops all
+    // but its first steps.
+    Step merge(int pass, int d, int j, int k, int c, int kept, int dropped, bool wantRows) {
+        const int keptName = of(c, kept), droppedName = of(c, dropped);
+        renamed.erase(key(c, dropped));
+        Step step{
+            pass, d, j, k, c, std::min(keptName, droppedName), std::max(keptName, droppedName), {}};
+        const bool keptNameGoes = keptName > droppedName;
+        if (keptNameGoes)
+            renamed[key(c, kept)] = droppedName;
+        if (!wantRows)
+            return step;
+        if (keptNameGoes) {
+            // The rows that held kept before: those of the merged symbol
+            // that the chase did not relabel. kept is a "b" here, as "a"
+            // has the smallest name.
+            std::vector<int> moved = relabelled;
+            std::sort(moved.begin(), moved.end());
+            for (int r : rowsSharing(j, c))
+                if (!std::binary_search(moved.begin(), moved.end(), r))
+                    step.rowsChanged.push_back(r);
+        } else {
+            step.rowsChanged = relabelled;
+        }
+        std::sort(step.rowsChanged.begin(), step.rowsChanged.end());
+        return step;
+    }
+};
+
 // The watchers are plain function pointers: while the chase runs, they
 // write here.
 struct Trace {
+    Names names;
     std::function<void(const Step &)> onStep; // when set, steps go there, not to steps
     std::vector<Step> steps;
     bool keepAll = true; // else only the first steps are kept
@@ -40,16 +94,12 @@ void heardMerge(int d, int j, int k, int c, int kept, int dropped) {
     ++trace->count;
     ++trace->perPass.back();
     ++trace->perDependency[d];
-    if (trace->onStep) {
-        Step step{trace->passes, d, j, k, c, kept, dropped, relabelled};
-        std::sort(step.rowsChanged.begin(), step.rowsChanged.end());
+    const bool wanted = trace->onStep || trace->keepAll || trace->steps.size() < stepsShownSized;
+    Step step = trace->names.merge(trace->passes, d, j, k, c, kept, dropped, wanted);
+    if (trace->onStep)
         trace->onStep(step);
-        return;
-    }
-    if (!trace->keepAll && trace->steps.size() >= stepsShownSized)
-        return;
-    trace->steps.push_back({trace->passes, d, j, k, c, kept, dropped, relabelled});
-    std::sort(trace->steps.back().rowsChanged.begin(), trace->steps.back().rowsChanged.end());
+    else if (wanted)
+        trace->steps.push_back(std::move(step));
 }
 
 // Unsets the watchers however the chase ends, an exception included.
@@ -68,21 +118,23 @@ struct Watching {
     Watching &operator=(const Watching &) = delete;
 };
 
-// The first rows of the tableau, at most rows.
-Table currentTable(std::size_t rows) {
-    const int n = static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(dekn)));
-    Table table(n, std::vector<int>(mezon));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < mezon; ++c)
-            table[r][c] = symbolAt(r, c);
-    return table;
-}
+// The names the last chase gave its symbols, for the tableau it left.
+Names lastNames;
 
 std::vector<int> tableRow(int r) {
     std::vector<int> row(mezon);
     for (int c = 0; c < mezon; ++c)
-        row[c] = symbolAt(r, c);
+        row[c] = lastNames.of(c, symbolAt(r, c));
     return row;
+}
+
+// The first rows of the tableau, at most rows.
+Table currentTable(std::size_t rows) {
+    const int n = static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(dekn)));
+    Table table;
+    for (int r = 0; r < n; ++r)
+        table.push_back(tableRow(r));
+    return table;
 }
 
 } // namespace
@@ -182,6 +234,7 @@ Explanation explainLoadedProblem(const std::string &name, Detail detail) {
     // Held as sized, told whole.
     e.replayed = detail == Detail::replayed && !(dekn <= 12 && mezon <= 12);
     const std::size_t kept = e.everything && !e.replayed ? e.rowCount : rowsShownSized;
+    lastNames = Names();
     e.initial = currentTable(kept);
     std::vector<char> completeAtStart(e.rowCount);
     for (int r = 0; r < dekn; ++r)
@@ -199,6 +252,7 @@ Explanation explainLoadedProblem(const std::string &name, Detail detail) {
     e.stepsPerPass = std::move(heard.perPass);
     e.stepsPerDependency = std::move(heard.perDependency);
     e.passes = heard.passes;
+    lastNames = std::move(heard.names);
     e.final = currentTable(kept);
     for (int r = 0; r < dekn; ++r)
         e.completeRows += rowa[r] >= mezon;
@@ -239,8 +293,11 @@ void replayChase(const std::function<void(const Step &)> &onStep) {
     Trace heard;
     heard.onStep = onStep;
     heard.perDependency.assign(std::max(fuggn, 0), 0);
-    Watching watching(heard);
-    doMainLoop();
+    {
+        Watching watching(heard);
+        doMainLoop();
+    }
+    lastNames = std::move(heard.names);
 }
 
 std::vector<int> initialRow(const Explanation &e, std::size_t r) {

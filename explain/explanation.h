@@ -11,8 +11,12 @@
 
 namespace explain {
 
-// A cell's symbol: symbolA is "a"; symbol s > 0 is the "b" that row s - 1
-// started with (printed b<s>, rows being numbered from 1 for people).
+// A cell's symbol, named as in a chase done by hand: symbolA is "a"; s > 0
+// is b<s>, printed so with rows numbered from 1, the "b" that row s - 1
+// started with. When two symbols become one, "a" wins over any "b", and of
+// two "b" the smaller number stays, whichever of them the tool's chase keeps
+// inside. So b<s> is always held by row s - 1 and by no row above it, and a
+// tableau shown here is the one a student gets on paper.
 constexpr int symbolA = 0;
 using Table = std::vector<std::vector<int>>; // [row][column]
 
@@ -38,8 +42,9 @@ struct Hint {
 };
 
 // One merge of the chase: dependency applied to rows that agree on its left
-// side made symbols kept and dropped of column one; rowsChanged are the rows
-// whose cell in that column held dropped, in row order.
+// side made symbols kept and dropped of column one, kept being the smaller;
+// rowsChanged are the rows whose cell in that column held dropped, in row
+// order.
 struct Step {
     int pass;
     int dependency;

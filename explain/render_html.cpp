@@ -123,7 +123,8 @@ void writeProblem(Sink &out, const Explanation &e) {
 
 void writeChase(Sink &out, const Explanation &e) {
     out << "<h2>The chase</h2>\n<p>Each pass applies every dependency, in order, to the rows "
-           "that agree on its left side.";
+           "that agree on its left side. "
+        << escaped(mergeRule());
     const bool perStep = textbookSize(e);
     if (perStep)
         out << " After each step, the cells it changed are outlined.";

@@ -163,6 +163,8 @@ void writeJson(Sink &out, const Explanation &e) {
     // written by the library.
     const std::pair<const char *, json> members[] = {
         {"problem", printableLine(e.name)},
+        // How symbols are named: as in a chase by hand (see explanation.h).
+        {"symbols", "textbook"},
         {"verdict", verdictWords(e)},
         {"report_verdict", verdictInUtf8(e.verdictWord)},
         {"reason", verdictReason(e)},

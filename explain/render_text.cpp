@@ -182,6 +182,8 @@ void writeReplayedChase(Sink &out, const Explanation &e) {
 
 void writeChase(Sink &out, const Explanation &e) {
     out << "The chase, pass by pass (each pass applies every dependency in order)\n\n";
+    wrapped(out, "  ", mergeRule(), 2);
+    out << '\n';
     if (e.replayed) {
         writeReplayedChase(out, e);
         return;

@@ -159,6 +159,11 @@ std::string repairedVerdict(const Explanation &e) {
     return "Read as probably meant (" + which + " repaired), the decomposition is " + outcome + ".";
 }
 
+std::string mergeRule() {
+    return "When two symbols become one, \"a\" stays over any \"b\", and of two \"b\" the one "
+           "with the smaller number stays, as in a chase done by hand.";
+}
+
 std::string stopReason(const Explanation &e) {
     const std::string pass = "pass " + std::to_string(e.passes);
     if (e.lossless && e.completeFromStart)

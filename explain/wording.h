@@ -55,6 +55,9 @@ std::string verdictNote(const Explanation &e);
 // when no hint has a repair.
 std::string repairedVerdict(const Explanation &e);
 
+// Which symbol stays when two become one, as the steps name them.
+std::string mergeRule();
+
 // Why the chase stopped.
 std::string stopReason(const Explanation &e);
 
