@@ -1,7 +1,9 @@
 // lossless-explain's account of a problem, read back from its JSON as a
-// grader would: it agrees with the plain chase, its steps replay to its
-// final tableau, its counterexamples hold up when checked from scratch, its
-// hints name the right lines, and its HTML keeps the problem's bytes text.
+// grader would: it agrees with the plain chase, its steps are those a chase
+// by hand makes, pass by pass and dependency by dependency, under the same
+// names, and replay to its final tableau, its counterexamples hold up when
+// checked from scratch, its hints name the right lines, and its HTML keeps
+// the problem's bytes text.
 
 #include "explanation.h"
 #include "render.h"
@@ -58,15 +60,56 @@ bool agree(const Cells &table, const std::vector<int> &columns, int j, int k) {
     return true;
 }
 
-// Checks the JSON account of one problem against the plain chase, and
-// replays its steps; returns the number of steps.
+// What a dependency made one in a pass: per column, for every symbol a merge
+// dropped, the symbol that its cells hold when the dependency is done in
+// that pass; one entry per merge, sorted. Within one dependency's share of a
+// pass the tool merges whole groups of rows, a column at a time and the
+// rows holding "a" first, not pair by pair; the same symbols become one,
+// but through other pairs: where by hand b2 becomes b1 and then b1 becomes
+// a, the tool may make b2 and b1 "a" each. So there the account is compared
+// as this partition, which any order of the same merges gives; which
+// dependency in which pass made a merge is compared as it is.
+using MergeEntry = std::tuple<int, int, int, int, int>; // pass, dependency, column, into, dropped
+
+std::vector<MergeEntry> mergePartition(const std::vector<TextbookMerge> &merges) {
+    std::map<std::tuple<int, int, int, int>, int> into; // pass, dependency, column, dropped
+    for (const TextbookMerge &m : merges)
+        into[{m.pass, m.dependency, m.column, m.dropped}] = m.kept;
+    std::vector<MergeEntry> entries;
+    for (const TextbookMerge &m : merges) {
+        int symbol = m.kept;
+        // A faulty account may merge in circles: the walk is bounded.
+        for (std::size_t hops = 0; hops < merges.size(); ++hops) {
+            const auto next = into.find({m.pass, m.dependency, m.column, symbol});
+            if (next == into.end())
+                break;
+            symbol = next->second;
+        }
+        entries.emplace_back(m.pass, m.dependency, m.column, symbol, m.dropped);
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+std::vector<TextbookMerge> stepsAsMerges(const json &doc) {
+    std::vector<TextbookMerge> merges;
+    for (const json &step : doc.at("steps"))
+        merges.push_back({step.at("pass"), step.at("dependency"), step.at("column"),
+                          step.at("kept"), step.at("dropped")});
+    return merges;
+}
+
+// Checks the JSON account of one problem against the plain chase and the
+// chase by hand, and replays its steps; returns the number of steps.
 std::size_t checkAccount(const std::string &problem, const json &doc) {
     const auto components = columnLists(doc.at("components"), "columns");
     const auto left = columnLists(doc.at("dependencies"), "left");
     const auto right = columnLists(doc.at("dependencies"), "right");
     const int columns = static_cast<int>(doc.at("columns").size());
     const ReferenceOutcome plain = referenceChase(components, left, right, columns);
+    const TextbookOutcome byHand = textbookChase(components, left, right, columns);
 
+    EXPECT_EQ(doc.at("symbols"), "textbook") << problem;
     EXPECT_EQ(doc.at("verdict"), plain.row == -1 ? "not lossless" : "lossless") << problem;
     EXPECT_EQ(doc.at("complete_row"), plain.row == -1 ? json(nullptr) : json(plain.row)) << problem;
 
@@ -88,8 +131,9 @@ std::size_t checkAccount(const std::string &problem, const json &doc) {
         lastPass = step.at("pass");
         EXPECT_TRUE(agree(table, left.at(d), j, k)) << problem << step;
         EXPECT_GE(std::count(right.at(d).begin(), right.at(d).end(), c), 1) << problem << step;
-        EXPECT_EQ(std::minmax(kept, dropped), std::minmax(table.at(j).at(c), table.at(k).at(c)))
-            << problem << step;
+        // By hand, the smaller symbol stays.
+        EXPECT_EQ(kept, std::min(table.at(j).at(c), table.at(k).at(c))) << problem << step;
+        EXPECT_EQ(dropped, std::max(table[j][c], table[k][c])) << problem << step;
         EXPECT_NE(dropped, 0) << problem << step;
         std::vector<int> changed;
         for (int r = 0; r < static_cast<int>(table.size()); ++r)
@@ -101,6 +145,9 @@ std::size_t checkAccount(const std::string &problem, const json &doc) {
     }
     EXPECT_LE(lastPass, doc.at("passes").get<int>()) << problem;
     EXPECT_EQ(table, doc.at("final").get<Cells>()) << problem;
+    EXPECT_EQ(table, byHand.final) << problem;
+    EXPECT_EQ(doc.at("passes"), byHand.passes) << problem;
+    EXPECT_EQ(mergePartition(stepsAsMerges(doc)), mergePartition(byHand.merges)) << problem;
 
     std::vector<std::string> letters;
     for (const std::vector<int> &row : table) {
@@ -138,6 +185,120 @@ TEST(Account, AgreesWithThePlainChaseAndReplaysOnRandomProblems) {
     }
     EXPECT_GT(steps, 2000u);
 }
+
+// Adds copies of some dependency lines further down: twin dependencies
+// share the tool's bookkeeping, and each must still be shown with the
+// merges it makes itself.
+std::string withTwins(std::mt19937 &random, const std::string &problem) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::size_t split = problem.find("\n\n") + 2;
+    std::vector<std::string> lines;
+    for (std::size_t at = split; at < problem.size();) {
+        const std::size_t end = problem.find('\n', at);
+        lines.push_back(problem.substr(at, end - at + 1));
+        at = end + 1;
+    }
+    for (int n = pick(1, 3); n > 0 && !lines.empty(); --n) {
+        const int from = pick(0, static_cast<int>(lines.size()) - 1);
+        lines.insert(lines.begin() + pick(from + 1, static_cast<int>(lines.size())), lines[from]);
+    }
+    std::string text = problem.substr(0, split);
+    for (const std::string &line : lines)
+        text += line;
+    return text;
+}
+
+TEST(Account, MatchesTheChaseByHandOnLargerProblemsAndTwins) {
+    std::mt19937 random(5151);
+    // Over 64 rows the rows holding "a" take more than one word of bits;
+    // many rows with few attributes make sweeps that take up only the rows
+    // relabelled since.
+    const Shape shapes[] = {{"ABCDEFGH", 80, 4, 12, 2},
+                            {"ABCDE", 5, 4, 6, 2},
+                            {"ABCDEFGHIJ", 30, 3, 12, 2},
+                            {"ABCDEF", 20, 2, 10, 1}};
+    std::size_t steps = 0, laterPasses = 0, byTwins = 0;
+    for (int i = 0; i < 1600; ++i) {
+        const Shape &shape = shapes[i % 4];
+        std::string problem = randomProblem(random, shape);
+        if (i % 4 != 0)
+            problem = withTwins(random, problem);
+        const json doc = explainAsJson(problem);
+        steps += checkAccount(problem, doc);
+        const json &dependencies = doc.at("dependencies");
+        for (const json &step : doc.at("steps")) {
+            laterPasses += step.at("pass") > 1;
+            const int d = step.at("dependency");
+            for (int earlier = 0; earlier < d; ++earlier)
+                if (dependencies[earlier].at("left") == dependencies[d].at("left") &&
+                    dependencies[earlier].at("right") == dependencies[d].at("right")) {
+                    ++byTwins;
+                    break;
+                }
+        }
+    }
+    EXPECT_GT(steps, 20000u);
+    EXPECT_GT(laterPasses, 1000u);
+    EXPECT_GT(byTwins, 100u);
+}
+
+// Small problems on which the tool's bookkeeping (which rows a sweep takes
+// up, which symbol a merge keeps, in what order it merges) could lead to
+// other steps than the chase by hand's, with that chase's merges written
+// out.
+struct StepCase {
+    const char *what;
+    std::string problem;
+    std::vector<TextbookMerge> merges; // pass, dependency, column, kept, dropped
+    int passes;
+    std::string lastStep; // how the text output ends the last step
+};
+
+const StepCase stepCases[] = {
+    {"three rows one group",
+     "A\nA\nA\n\n->B\n",
+     {{1, 0, 1, 1, 2}, {1, 0, 1, 1, 3}},
+     2,
+     "in column B, b3 becomes b1 (row 3)"},
+    {"a merge that an earlier dependency sees next pass",
+     "E\nE\n\nB->A\n->B\n",
+     {{1, 1, 1, 1, 2}, {2, 0, 2, 1, 2}},
+     3,
+     "b1 (row 2)"},
+    {"rows that agree through a",
+     "B\nA\n\nA->E\n->A\n",
+     {{1, 1, 1, 0, 1}, {2, 0, 2, 1, 2}},
+     3,
+     "in column E, b2 becomes\n        b1 (row 2)"},
+};
+
+void PrintTo(const StepCase &c, std::ostream *os) { *os << c.what; }
+
+std::vector<std::tuple<int, int, int, int, int>> inOrder(const std::vector<TextbookMerge> &merges) {
+    std::vector<std::tuple<int, int, int, int, int>> list;
+    for (const TextbookMerge &m : merges)
+        list.emplace_back(m.pass, m.dependency, m.column, m.kept, m.dropped);
+    return list;
+}
+
+class StepsByHand : public testing::TestWithParam<StepCase> {};
+
+TEST_P(StepsByHand, AreTheOnesShown) {
+    const StepCase &c = GetParam();
+    const json doc = explainAsJson(c.problem);
+    const TextbookOutcome byHand = textbookChase(
+        columnLists(doc.at("components"), "columns"), columnLists(doc.at("dependencies"), "left"),
+        columnLists(doc.at("dependencies"), "right"), static_cast<int>(doc.at("columns").size()));
+    EXPECT_EQ(inOrder(byHand.merges), inOrder(c.merges));
+    EXPECT_EQ(mergePartition(stepsAsMerges(doc)), mergePartition(c.merges));
+    EXPECT_EQ(doc.at("passes"), c.passes);
+    checkAccount(c.problem, doc);
+    processBytes(c.problem);
+    const std::string text = explain::renderText(explain::explainLoadedProblem("problem.txt"));
+    EXPECT_NE(text.find(c.lastStep + "\n\n  After pass"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Problems, StepsByHand, testing::ValuesIn(stepCases), caseName<StepCase>);
 
 // The natural join of the projections, over every column, as tuples of
 // symbols; computed here from the instance alone. A cell not yet joined
