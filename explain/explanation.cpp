@@ -167,7 +167,7 @@ namespace {
 // as the counterexample's instance.
 void distinctRows(const Explanation &e, Counterexample &result) {
     forEachDistinctRow([&](std::size_t r) {
-        if (e.everything || result.instanceRows < rowsShownSized)
+        if ((e.everything && !e.replayed) || result.instanceRows < rowsShownSized)
             result.instance.push_back(tableRow(static_cast<int>(r)));
         ++result.instanceRows;
     });

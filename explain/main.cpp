@@ -138,13 +138,15 @@ int run(const std::string &problem, const std::string &format, const std::string
         if (read != ReadResult::whole)
             return fail(problemName, readFailure(read));
 
-        // Every step as text or JSON is written as the chase makes it, so
-        // that it needs no more memory than a sized explanation and a reader
-        // that stops early stops the run.
-        if (format != "html" && detail == explain::Detail::everything) {
+        // Every step is written as the chase makes it, so that it needs no
+        // more memory than a sized explanation and a reader that stops early
+        // stops the run.
+        if (detail == explain::Detail::everything) {
             const explain::Explanation e =
                 explain::explainLoadedProblem(problemName, explain::Detail::replayed);
-            const auto stream = format == "json" ? explain::streamJson : explain::streamText;
+            const auto stream = format == "json"   ? explain::streamJson
+                                : format == "html" ? explain::streamHtml
+                                                   : explain::streamText;
             return deliver(output, toStdout, [&](std::ostream &to) { stream(e, to); });
         }
         const explain::Explanation e = explain::explainLoadedProblem(problemName, detail);

@@ -1,5 +1,6 @@
-// The three renderings of an explanation. Each returns the whole output, so
-// that nothing is written before everything is computed.
+// The three renderings of an explanation: render* returns the whole output;
+// stream* writes it as it is made, every step of a replayed explanation as
+// the chase makes it.
 #pragma once
 
 #include "explanation.h"
@@ -17,6 +18,8 @@ void streamText(const Explanation &e, std::ostream &to);
 
 // One self-contained UTF-8 page: inline style, no script, nothing fetched.
 std::string renderHtml(const Explanation &e);
+// The same, written to to as it is made, as streamText.
+void streamHtml(const Explanation &e, std::ostream &to);
 
 // For programs; the schema is in the README.
 std::string renderJson(const Explanation &e);

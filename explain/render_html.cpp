@@ -2,6 +2,7 @@
 #include "sink.h"
 #include "wording.h"
 
+#include <functional>
 #include <set>
 
 namespace explain {
@@ -54,10 +55,13 @@ std::string symbolStyles(const Explanation &e) {
 }
 
 using Cells = std::set<std::pair<int, int>>;
+using RowOf = std::function<std::vector<int>(std::size_t)>;
 
-void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t total,
-                const std::string &label, const Cells &changed = {}) {
-    if (table.empty()) {
+// Rows 0 to rows - 1 as rowOf gives them, of total rows: a replayed
+// explanation reads them from the store one at a time.
+void writeRows(Sink &out, const Explanation &e, std::size_t rows, const RowOf &rowOf,
+               std::size_t total, const std::string &label, const Cells &changed = {}) {
+    if (rows == 0) {
         out << "<p>" << escaped(noTableau()) << "</p>\n";
         return;
     }
@@ -65,10 +69,11 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t
     for (const std::string &attribute : e.columns)
         out << "<th>" << escaped(attributeName(attribute)) << "</th>";
     out << "</tr>\n";
-    for (std::size_t r = 0; r < table.size(); ++r) {
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::vector<int> row = rowOf(r);
         out << "<tr><th>" << label << r + 1 << "</th>";
-        for (std::size_t c = 0; c < table[r].size(); ++c) {
-            const int s = table[r][c];
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const int s = row[c];
             const bool mark = changed.count({static_cast<int>(r), static_cast<int>(c)}) != 0;
             out << "<td class=\"s" << s << (mark ? " changed" : "") << "\">" << symbolName(s)
                 << "</td>";
@@ -76,8 +81,31 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t
         out << "</tr>\n";
     }
     out << "</table>\n";
-    if (table.size() < total)
-        out << "<p>" << escaped(moreOf(table.size(), total, "rows")) << "</p>\n";
+    if (rows < total)
+        out << "<p>" << escaped(moreOf(rows, total, "rows")) << "</p>\n";
+}
+
+void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t total,
+                const std::string &label, const Cells &changed = {}) {
+    writeRows(
+        out, e, table.size(), [&table](std::size_t r) { return table[r]; }, total, label, changed);
+}
+
+// The initial tableau, whole for a replayed explanation.
+void writeInitial(Sink &out, const Explanation &e) {
+    if (e.replayed)
+        writeRows(
+            out, e, e.rowCount, [&e](std::size_t r) { return initialRow(e, r); }, e.rowCount, "");
+    else
+        writeTable(out, e, e.initial, e.rowCount, "");
+}
+
+// The final tableau: a replayed chase has just left it in the store.
+void writeFinal(Sink &out, const Explanation &e) {
+    if (e.replayed)
+        writeRows(out, e, e.rowCount, storedRow, e.rowCount, "");
+    else
+        writeTable(out, e, e.final, e.rowCount, "");
 }
 
 void writeProblem(Sink &out, const Explanation &e) {
@@ -121,6 +149,32 @@ void writeProblem(Sink &out, const Explanation &e) {
     out << "</table>\n";
 }
 
+// Every step of a replayed explanation, written as the chase makes it.
+void writeReplayedChase(Sink &out, const Explanation &e) {
+    const StepWords words(e);
+    std::size_t index = 0;
+    int pass = 0;
+    auto nothingUpTo = [&out, &pass](int last) {
+        for (; pass < last; ++pass)
+            out << "<h3>Pass " << pass + 1 << "</h3>\n<p>Nothing changed.</p>\n";
+    };
+    replayChase([&](const Step &step) {
+        if (step.pass != pass) {
+            if (pass > 0)
+                out << "</ol>\n";
+            nothingUpTo(step.pass - 1);
+            pass = step.pass;
+            out << "<h3>Pass " << pass << "</h3>\n<ol start=\"" << index + 1
+                << "\" class=\"steps\">\n";
+        }
+        ++index;
+        out << "<li>" << escaped(words.sentence(step, 8)) << "\n</li>\n";
+    });
+    if (pass > 0)
+        out << "</ol>\n";
+    nothingUpTo(e.passes);
+}
+
 void writeChase(Sink &out, const Explanation &e) {
     out << "<h2>The chase</h2>\n<p>Each pass applies every dependency, in order, to the rows "
            "that agree on its left side. "
@@ -129,6 +183,10 @@ void writeChase(Sink &out, const Explanation &e) {
     if (perStep)
         out << " After each step, the cells it changed are outlined.";
     out << "</p>\n";
+    if (e.replayed) {
+        writeReplayedChase(out, e);
+        return;
+    }
     const StepWords words(e);
     std::size_t next = 0;
     // Without every step, the passes end with the last step shown.
@@ -137,7 +195,10 @@ void writeChase(Sink &out, const Explanation &e) {
                                                      : e.steps.back().pass;
     for (int pass = 1; pass <= passes; ++pass) {
         out << "<h3>Pass " << pass << "</h3>\n";
-        const std::size_t first = next;
+        if (next == e.steps.size() || e.steps[next].pass != pass) {
+            out << "<p>Nothing changed.</p>\n";
+            continue;
+        }
         out << "<ol start=\"" << next + 1 << "\" class=\"steps\">\n";
         for (; next < e.steps.size() && e.steps[next].pass == pass; ++next) {
             const Step &step = e.steps[next];
@@ -151,8 +212,6 @@ void writeChase(Sink &out, const Explanation &e) {
             out << "</li>\n";
         }
         out << "</ol>\n";
-        if (next == first)
-            out << "<p>Nothing changed.</p>\n";
     }
     const std::vector<std::string> summary = chaseSummary(e);
     if (!summary.empty()) {
@@ -172,7 +231,14 @@ void writeCounterexample(Sink &out, const Explanation &e) {
     out << "<p>The final tableau read as a relation instance, one value per symbol (in each "
            "column, &quot;a&quot; and each &quot;b&quot; are values of that attribute). It "
            "satisfies every dependency: the last pass found none that changes it.</p>\n";
-    writeTable(out, e, e.counterexample.instance, e.counterexample.instanceRows, "t");
+    if (e.replayed) {
+        std::vector<std::size_t> distinct;
+        forEachDistinctRow([&distinct](std::size_t r) { distinct.push_back(r); });
+        writeRows(
+            out, e, distinct.size(), [&distinct](std::size_t i) { return storedRow(distinct[i]); },
+            distinct.size(), "t");
+    } else
+        writeTable(out, e, e.counterexample.instance, e.counterexample.instanceRows, "t");
     out << "<p>Its projections onto the components:</p>\n<ul>\n";
     const std::vector<Projection> &all = e.counterexample.projections;
     const std::size_t projections = shownOf(e, all.size());
@@ -191,12 +257,7 @@ void writeCounterexample(Sink &out, const Explanation &e) {
     out << "</ul>\n<p class=\"lost\">" << escaped(joinSentence(e)) << "</p>\n";
 }
 
-} // namespace
-
-std::string renderHtml(const Explanation &e) {
-    Sink out;
-    // Growing by doubling would copy tens of megabytes on large problems.
-    out.text.reserve(e.steps.size() * 220 + e.initial.size() * e.columns.size() * 50 + 65536);
+void writeHtml(Sink &out, const Explanation &e) {
     const std::string title = "lossless-explain: " + escaped(printableLine(e.name));
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title
         << "</title>\n<style>\n"
@@ -245,15 +306,31 @@ std::string renderHtml(const Explanation &e) {
     }
     out << "<h2>The initial tableau</h2>\n<p>Row r holds &quot;a&quot; in its component's "
            "columns and b&lt;r&gt; elsewhere; each symbol has a colour of its own.</p>\n";
-    writeTable(out, e, e.initial, e.rowCount, "");
+    writeInitial(out, e);
     writeChase(out, e);
     out << "<h2>The final tableau</h2>\n";
-    writeTable(out, e, e.final, e.rowCount, "");
+    writeFinal(out, e);
     out << "<p>" << escaped(stopReason(e)) << "</p>\n";
     if (!e.lossless)
         writeCounterexample(out, e);
     out << "</body>\n</html>\n";
+}
+
+} // namespace
+
+std::string renderHtml(const Explanation &e) {
+    Sink out;
+    // Growing by doubling would copy tens of megabytes on large problems.
+    out.text.reserve(e.steps.size() * 220 + e.initial.size() * e.columns.size() * 50 + 65536);
+    writeHtml(out, e);
     return std::move(out.text);
+}
+
+void streamHtml(const Explanation &e, std::ostream &to) {
+    Sink out;
+    out.stream = &to;
+    writeHtml(out, e);
+    out.spill(true);
 }
 
 } // namespace explain

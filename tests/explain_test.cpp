@@ -698,10 +698,10 @@ TEST(Html, KeepsTheProblemsBytesText) {
 
 namespace {
 
-// Every step as text or JSON, written as the chase makes it, is word for
-// word the explanation built whole, on problems beyond textbook sizes, lossless and
-// not, with steps in several passes.
-TEST(Replayed, TextIsTheWholeExplanation) {
+// Every step in each format, written as the chase makes it, is word for
+// word the explanation built whole, on problems beyond textbook sizes,
+// lossless and not, with steps in several passes.
+TEST(Replayed, EachFormatIsTheWholeExplanation) {
     std::mt19937 random(15);
     const Shape shape{"ABCDEFGHIJKLMNOPQR", 30, 5, 25, 3};
     int beyond = 0, lossy = 0;
@@ -720,6 +720,9 @@ TEST(Replayed, TextIsTheWholeExplanation) {
         const std::string expectedJson = explain::renderJson(whole);
         explain::streamJson(replayed, streamedJson);
         EXPECT_EQ(streamedJson.str(), expectedJson) << problem;
+        std::ostringstream streamedHtml;
+        explain::streamHtml(replayed, streamedHtml);
+        EXPECT_EQ(streamedHtml.str(), explain::renderHtml(whole)) << problem;
         beyond += replayed.replayed;
         lossy += !whole.lossless;
     }
