@@ -262,6 +262,7 @@ Explanation explainLoadedProblem(const std::string &name, Detail detail) {
     e.verdictWord = verdictFor(result);
     if (!e.lossless)
         e.counterexample = counterexampleFor(e);
+    e.design = designOf(e);
     return e;
 }
 

@@ -4,6 +4,8 @@
 // The renderers read nothing else.
 #pragma once
 
+#include "design.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -114,6 +116,10 @@ struct Explanation {
     bool lossless = false;
     std::string verdictWord;       // the tool's own verdict, ISO 8859-2
     Counterexample counterexample; // empty when lossless
+    // Dependency preservation, keys and normal forms; beyond textbook
+    // sizes and unless everything was asked for, the normal forms of the
+    // first components only.
+    Design design;
 };
 
 // Reads the store the tool's reader filled from problemText, runs the tool's

@@ -59,25 +59,6 @@ const char *const attributeInNoComponent =
     "attribute {} occurs in no component, so no decomposition of this schema can be lossless";
 } // namespace text
 
-std::string filled(const char *text, std::initializer_list<std::string> words) {
-    std::string out = text;
-    std::size_t at = 0;
-    for (const std::string &word : words) {
-        at = out.find("{}", at);
-        out.replace(at, 2, word);
-        at += word.size();
-    }
-    return out;
-}
-
-// "x", "x and y", "x, y and z".
-std::string listed(const std::vector<std::string> &items) {
-    std::string out;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
-    return out;
-}
-
 // "a tab", "3 tabs".
 std::string counted(std::size_t n, const std::string &one, const std::string &many) {
     return n == 1 ? one : std::to_string(n) + " " + many;

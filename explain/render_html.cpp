@@ -222,6 +222,40 @@ void writeChase(Sink &out, const Explanation &e) {
     }
 }
 
+void writeDesign(Sink &out, const Explanation &e) {
+    const Design &d = e.design;
+    out << "<h2>" << escaped(designHeading()) << "</h2>\n";
+    if (!d.computed) {
+        out << "<p>" << escaped(designNotComputed()) << "</p>\n";
+        return;
+    }
+    out << "<p>" << escaped(preservationSentence(e)) << "</p>\n";
+    const std::vector<PreservationCheck> &lost = d.preservation.lost;
+    const std::size_t shown = shownOf(e, lost.size());
+    if (!lost.empty()) {
+        out << "<ul class=\"lost\">\n";
+        for (std::size_t i = 0; i < shown; ++i)
+            out << "<li>" << escaped(lostSentence(e, lost[i])) << "</li>\n";
+        if (shown < lost.size())
+            out << "<li>" << escaped(moreOf(shown, lost.size(), "dependencies not preserved"))
+                << "</li>\n";
+        out << "</ul>\n";
+    }
+    const std::string undecided = undecidedSentence(e);
+    if (!undecided.empty())
+        out << "<p>" << escaped(undecided) << "</p>\n";
+    out << "<p>" << escaped(schemaKeysSentence(e)) << "</p>\n";
+    if (d.components.empty())
+        return;
+    out << "<p>" << escaped(formsHeading()) << "</p>\n<ul class=\"forms\">\n";
+    for (const ComponentDesign &form : d.components)
+        out << "<li>" << escaped(formSentence(e, form)) << "</li>\n";
+    if (d.components.size() < e.components.size())
+        out << "<li>" << escaped(moreOf(d.components.size(), e.components.size(), "components"))
+            << "</li>\n";
+    out << "</ul>\n";
+}
+
 void writeCounterexample(Sink &out, const Explanation &e) {
     out << "<h2>Counterexample</h2>\n";
     if (e.components.empty()) {
@@ -304,6 +338,7 @@ void writeHtml(Sink &out, const Explanation &e) {
         if (!repaired.empty())
             out << "<p>" << escaped(repaired) << "</p>\n";
     }
+    writeDesign(out, e);
     out << "<h2>The initial tableau</h2>\n<p>Row r holds &quot;a&quot; in its component's "
            "columns and b&lt;r&gt; elsewhere; each symbol has a colour of its own.</p>\n";
     writeInitial(out, e);

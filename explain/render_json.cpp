@@ -107,6 +107,64 @@ void writeReplayedCounterexample(Sink &out, json counterexample) {
     out << ',' << counterexample.dump().substr(1);
 }
 
+json violationJson(const Violation &v) {
+    return v.right < 0 ? json(nullptr) : json{{"left", v.left}, {"right", v.right}};
+}
+
+// Preservation, keys and normal forms; lists cut as the others are.
+json designJson(const Explanation &e) {
+    const Design &d = e.design;
+    if (!d.computed)
+        return nullptr;
+    const Preservation &p = d.preservation;
+    json lost = json::array();
+    for (std::size_t i = 0; i < shownOf(e, p.lost.size()); ++i) {
+        const PreservationCheck &check = p.lost[i];
+        json steps = json::array();
+        for (const PreservationStep &step : check.steps)
+            steps.push_back(
+                {{"component", step.component < 0 ? json(nullptr) : json(step.component)},
+                 {"added", step.added}});
+        lost.push_back({{"dependency", check.dependency},
+                        {"missing", check.missing},
+                        {"reached", check.reached},
+                        {"steps", std::move(steps)}});
+    }
+    json undecided = json::array();
+    for (const PreservationCheck &check : p.undecided)
+        undecided.push_back(check.dependency);
+    const std::size_t keysShown = shownOf(e, d.keys.size());
+    json keys =
+        d.keysComputed
+            ? json(std::vector<std::vector<int>>(d.keys.begin(), d.keys.begin() + keysShown))
+            : json(nullptr);
+    json forms = json::array();
+    for (const ComponentDesign &form : d.components) {
+        const char *name = form.form == NormalForm::bcnf      ? "BCNF"
+                           : form.form == NormalForm::third   ? "3NF"
+                           : form.form == NormalForm::neither ? "neither"
+                                                              : nullptr;
+        forms.push_back({{"component", form.component},
+                         {"form", name ? json(name) : json(nullptr)},
+                         {"attributes", form.attributes},
+                         {"keys", form.keys},
+                         {"bcnf_violation", violationJson(form.bcnf)},
+                         {"third_violation", violationJson(form.third)}});
+    }
+    return {{"preserved", !p.lost.empty()        ? json(false)
+                          : !p.undecided.empty() ? json(nullptr)
+                                                 : json(true)},
+            {"lost_count", p.lost.size()},
+            {"lost", std::move(lost)},
+            {"unchecked", std::move(undecided)},
+            {"key_count", d.keysComputed ? json(d.keys.size()) : json(nullptr)},
+            {"keys", std::move(keys)},
+            {"keys_not_computed", d.keysComputed  ? json(nullptr)
+                                  : d.tooManyKeys ? json("too many")
+                                                  : json("too long")},
+            {"forms", std::move(forms)}};
+}
+
 void writeJson(Sink &out, const Explanation &e) {
     json columns = json::array();
     for (const std::string &attribute : e.columns)
@@ -156,6 +214,10 @@ void writeJson(Sink &out, const Explanation &e) {
                 {"final", e.rowCount - e.final.size()},
                 {"instance", ce.instanceRows - ce.instance.size()},
                 {"projections", ce.projections.size() - shownOf(e, ce.projections.size())},
+                {"lost",
+                 e.design.preservation.lost.size() - shownOf(e, e.design.preservation.lost.size())},
+                {"keys", e.design.keys.size() - shownOf(e, e.design.keys.size())},
+                {"forms", e.components.size() - e.design.components.size()},
                 {"how", "lossless-explain --steps all --format json gives every item."}};
     }
 
@@ -178,6 +240,7 @@ void writeJson(Sink &out, const Explanation &e) {
         {"repaired_verdict", !e.repairedDecided   ? json(nullptr)
                              : e.repairedLossless ? json("lossless")
                                                   : json("not lossless")},
+        {"design", designJson(e)},
         {"rows", e.rowCount},
         {"initial", tableJson(e.initial)},
         {"step_count", e.stepCount},

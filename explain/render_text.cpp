@@ -224,6 +224,35 @@ void writeChase(Sink &out, const Explanation &e) {
         out << '\n';
 }
 
+void writeDesign(Sink &out, const Explanation &e) {
+    const Design &d = e.design;
+    out << '\n' << designHeading() << "\n\n";
+    if (!d.computed) {
+        wrapped(out, "  ", designNotComputed(), 2);
+        return;
+    }
+    wrapped(out, "  ", preservationSentence(e), 2);
+    const std::vector<PreservationCheck> &lost = d.preservation.lost;
+    const std::size_t shown = shownOf(e, lost.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        wrapped(out, "    ", lostSentence(e, lost[i]), 6);
+    if (shown < lost.size())
+        out << "    " << moreOf(shown, lost.size(), "dependencies not preserved") << '\n';
+    const std::string undecided = undecidedSentence(e);
+    if (!undecided.empty())
+        wrapped(out, "  ", undecided, 2);
+    out << '\n';
+    wrapped(out, "  ", schemaKeysSentence(e), 2);
+    if (d.components.empty())
+        return;
+    out << '\n';
+    wrapped(out, "  ", formsHeading(), 2);
+    for (const ComponentDesign &form : d.components)
+        wrapped(out, "    ", formSentence(e, form), 6);
+    if (d.components.size() < e.components.size())
+        out << "    " << moreOf(d.components.size(), e.components.size(), "components") << '\n';
+}
+
 void writeCounterexample(Sink &out, const Explanation &e) {
     const Counterexample &ce = e.counterexample;
     out << "Counterexample\n\n";
@@ -295,6 +324,7 @@ void writeText(Sink &out, const Explanation &e) {
         out << '\n';
         wrapped(out, "  ", repaired, 2);
     }
+    writeDesign(out, e);
     out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
     if (e.replayed)
         writeRows(

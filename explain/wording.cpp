@@ -24,6 +24,24 @@ std::string printableLine(const std::string &bytes) {
     return out;
 }
 
+std::string filled(const char *text, std::initializer_list<std::string> words) {
+    std::string out = text;
+    std::size_t at = 0;
+    for (const std::string &word : words) {
+        at = out.find("{}", at);
+        out.replace(at, 2, word);
+        at += word.size();
+    }
+    return out;
+}
+
+std::string listed(const std::vector<std::string> &items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return out;
+}
+
 namespace {
 
 // "the attribute D occurs" or "the attributes {D, E} occur": the columns that
@@ -157,6 +175,159 @@ std::string repairedVerdict(const Explanation &e) {
                               ? (e.lossless ? "lossless all the same" : "not lossless either")
                               : (e.repairedLossless ? "lossless" : "not lossless");
     return "Read as probably meant (" + which + " repaired), the decomposition is " + outcome + ".";
+}
+
+namespace text {
+const char *const designHeading = "Dependencies, keys and normal forms";
+const char *const designTooLarge =
+    "Dependency preservation, keys and normal forms are not computed for a problem of more than "
+    "{} components or {} dependencies.";
+const char *const noDependencies =
+    "With no dependencies, there is nothing for the decomposition to preserve.";
+const char *const preserved = "The decomposition preserves the dependencies: each of them "
+                              "follows from those that hold on the components.";
+const char *const onlyOneLost = "The decomposition does not preserve the dependency: it does not "
+                                "follow from those that hold on the components.";
+const char *const oneLost = "The decomposition does not preserve the dependencies: 1 of the {} "
+                            "dependencies does not follow from those that hold on the components.";
+const char *const manyLost = "The decomposition does not preserve the dependencies: {} of the {} "
+                             "dependencies do not follow from those that hold on the components.";
+const char *const noneLostSomeUnchecked =
+    "No dependency checked was found lost, but not all of them were checked.";
+const char *const lostNothingAdded =
+    "{}: starting from {}, no component adds anything, so {} is never reached.";
+const char *const lostAdded = "{}: starting from {}, {}; that gives {}, without {}.";
+const char *const stepAdds = "row {} adds {}";
+const char *const emptyLeftAdds = "dependencies with an empty left side add {}";
+const char *const oneUnchecked = "1 dependency was not checked: checking it would take too long "
+                                 "on a problem of this size.";
+const char *const manyUnchecked = "{} dependencies were not checked: checking them would take too "
+                                  "long on a problem of this size.";
+const char *const oneKey = "The schema, all {} attributes, has one key: {}.";
+const char *const manyKeys = "The schema, all {} attributes, has {} keys: {}.";
+const char *const tooManyKeys =
+    "The keys of the schema were not computed: it has more than {} of them.";
+const char *const keysTooLong = "The keys of the schema were not computed: finding them would "
+                                "take too long on a problem of this size.";
+const char *const formsHeading =
+    "Normal forms of the components, under the dependencies that hold on each:";
+const char *const bcnf = "Row {}, {} (line {}): in BCNF.";
+const char *const third = "Row {}, {} (line {}): in 3NF, not in BCNF: {} holds on it, and {} is "
+                          "not a superkey of it.";
+const char *const neither = "Row {}, {} (line {}): in neither 3NF nor BCNF: {} holds on it, {} is "
+                            "not a superkey of it, and {} is in no key of it.";
+const char *const itsKey = "Its key: {}.";
+const char *const itsKeys = "Its keys: {}.";
+const char *const tooWide = "Row {}, {} (line {}): its normal form was not computed: it has {} "
+                            "attributes, and only components of at most {} are checked.";
+const char *const formTooLong = "Row {}, {} (line {}): its normal form was not computed: "
+                                "checking it would take too long on a problem of this size.";
+} // namespace text
+
+namespace {
+
+std::string keyList(const Explanation &e, const std::vector<std::vector<int>> &keys) {
+    std::vector<std::string> names;
+    const std::size_t shown = shownOf(e, keys.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        names.push_back(columnSet(e, keys[i]));
+    if (shown < keys.size())
+        names.push_back(std::to_string(keys.size() - shown) + " more");
+    return listed(names);
+}
+
+} // namespace
+
+std::string designHeading() { return text::designHeading; }
+
+std::string designNotComputed() {
+    std::string limit = std::to_string(designLinesLimit);
+    for (std::size_t at = limit.size(); at > 3; at -= 3)
+        limit.insert(at - 3, ",");
+    return filled(text::designTooLarge, {limit, limit});
+}
+
+std::string preservationSentence(const Explanation &e) {
+    const Preservation &p = e.design.preservation;
+    const std::size_t written = p.checked + p.undecided.size();
+    if (written == 0)
+        return text::noDependencies;
+    if (written == 1 && p.lost.size() == 1)
+        return text::onlyOneLost;
+    if (!p.lost.empty())
+        return p.lost.size() == 1 ? filled(text::oneLost, {std::to_string(written)})
+                                  : filled(text::manyLost, {std::to_string(p.lost.size()),
+                                                            std::to_string(written)});
+    return p.undecided.empty() ? text::preserved : text::noneLostSomeUnchecked;
+}
+
+std::string lostSentence(const Explanation &e, const PreservationCheck &check) {
+    const Dependency &dep = e.dependencies[check.dependency];
+    const std::string label = dependencyLabel(e, check.dependency);
+    const std::string from = columnSet(e, dep.left), missing = columnSet(e, check.missing);
+    if (check.steps.empty())
+        return filled(text::lostNothingAdded, {label, from, missing});
+    std::vector<std::string> steps;
+    for (const PreservationStep &step : check.steps)
+        steps.push_back(step.component < 0
+                            ? filled(text::emptyLeftAdds, {columnSet(e, step.added)})
+                            : filled(text::stepAdds, {std::to_string(step.component + 1),
+                                                      columnSet(e, step.added)}));
+    return filled(text::lostAdded,
+                  {label, from, listed(steps), columnSet(e, check.reached), missing});
+}
+
+std::string undecidedSentence(const Explanation &e) {
+    const std::size_t n = e.design.preservation.undecided.size();
+    if (n == 0)
+        return std::string();
+    return n == 1 ? text::oneUnchecked : filled(text::manyUnchecked, {std::to_string(n)});
+}
+
+std::string schemaKeysSentence(const Explanation &e) {
+    const Design &d = e.design;
+    if (!d.keysComputed)
+        return d.tooManyKeys ? filled(text::tooManyKeys, {std::to_string(keysLimit)})
+                             : std::string(text::keysTooLong);
+    const std::string n = std::to_string(e.columns.size());
+    return d.keys.size() == 1
+               ? filled(text::oneKey, {n, columnSet(e, d.keys.front())})
+               : filled(text::manyKeys, {n, std::to_string(d.keys.size()), keyList(e, d.keys)});
+}
+
+std::string formsHeading() { return text::formsHeading; }
+
+std::string formSentence(const Explanation &e, const ComponentDesign &form) {
+    const Component &component = e.components[form.component];
+    const std::string row = std::to_string(form.component + 1),
+                      columns = columnSet(e, component.columns),
+                      line = std::to_string(component.line);
+    auto holds = [&e](const Violation &v) {
+        return columnSet(e, v.left) + " -> " + attributeName(e.columns[v.right]);
+    };
+    std::string out;
+    switch (form.form) {
+    case NormalForm::notComputed:
+        return form.attributes > componentAttributesLimit
+                   ? filled(text::tooWide, {row, columns, line, std::to_string(form.attributes),
+                                            std::to_string(componentAttributesLimit)})
+                   : filled(text::formTooLong, {row, columns, line});
+    case NormalForm::bcnf:
+        out = filled(text::bcnf, {row, columns, line});
+        break;
+    case NormalForm::third:
+        out = filled(text::third,
+                     {row, columns, line, holds(form.bcnf), columnSet(e, form.bcnf.left)});
+        break;
+    case NormalForm::neither:
+        out = filled(text::neither,
+                     {row, columns, line, holds(form.third), columnSet(e, form.third.left),
+                      attributeName(e.columns[form.third.right])});
+        break;
+    }
+    return out + " " +
+           (form.keys.size() == 1 ? filled(text::itsKey, {columnSet(e, form.keys.front())})
+                                  : filled(text::itsKeys, {keyList(e, form.keys)}));
 }
 
 std::string mergeRule() {

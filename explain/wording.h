@@ -4,10 +4,17 @@
 
 #include "explanation.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace explain {
+
+// A whole sentence with each "{}" in turn replaced by one of words.
+std::string filled(const char *text, std::initializer_list<std::string> words);
+
+// "x", "x and y", "x, y and z".
+std::string listed(const std::vector<std::string> &items);
 
 // Bytes of a line as printable ASCII: others as \xNN, a backslash as \\.
 std::string printableLine(const std::string &bytes);
@@ -57,6 +64,19 @@ std::string repairedVerdict(const Explanation &e);
 
 // Which symbol stays when two become one, as the steps name them.
 std::string mergeRule();
+
+// The section beyond the verdict: whether the decomposition preserves the
+// dependencies, the keys of the schema and the normal form of each
+// component, each a whole sentence or two.
+std::string designHeading();
+// Instead of the section, past the size it is computed for.
+std::string designNotComputed();
+std::string preservationSentence(const Explanation &e);
+std::string lostSentence(const Explanation &e, const PreservationCheck &check);
+std::string undecidedSentence(const Explanation &e); // empty when every one was checked
+std::string schemaKeysSentence(const Explanation &e);
+std::string formsHeading();
+std::string formSentence(const Explanation &e, const ComponentDesign &form);
 
 // Why the chase stopped.
 std::string stopReason(const Explanation &e);
