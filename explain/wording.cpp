@@ -303,7 +303,7 @@ std::string formSentence(const Explanation &e, const ComponentDesign &form) {
                       columns = columnSet(e, component.columns),
                       line = std::to_string(component.line);
     auto holds = [&e](const Violation &v) {
-        return columnSet(e, v.left) + " -> " + attributeName(e.columns[v.right]);
+        return columnSet(e, v.left) + " -> " + columnSet(e, {v.right});
     };
     std::string out;
     switch (form.form) {
