@@ -91,6 +91,7 @@ function edited() {
   }
   hideShareLink();
   updateGutter();
+  mark('pending');
   clearTimeout(edited.timer);
   edited.timer = setTimeout(run, 120);
 }
@@ -129,6 +130,12 @@ function selectLine(n) {
   textarea.scrollTop = Math.max(0, (n - 3) * lineHeight);
 }
 
+// Where the page is, for scripts that drive it: pending (an edit waits to
+// run), working, done or cancelled.
+function mark(where) {
+  document.documentElement.dataset.run = where;
+}
+
 // Running. One worker at a time; a newer problem replaces a run still
 // going, by replacing the worker.
 let worker = null;
@@ -164,6 +171,7 @@ function run() {
   }
   if (!worker) worker = startWorker();
   busy = true;
+  mark('working');
   state.report = state.json = state.html = null;
   setDownloads();
   clearTimeout(run.progressTimer);
@@ -174,6 +182,7 @@ function run() {
 
 function finished() {
   busy = false;
+  mark('done');
   clearTimeout(run.progressTimer);
   progress.hidden = true;
 }
@@ -184,6 +193,7 @@ function cancel() {
   worker.terminate();
   worker = null;
   finished();
+  mark('cancelled');
   showMessage('Cancelled. Edit the problem to run it again.');
 }
 
