@@ -216,8 +216,11 @@ function heard(event) {
       message.code === 0 ? '✓ Lossless' : '✗ Not lossless',
       ' ',
       Object.assign(document.createElement('span'), { className: 'word', lang: 'hu', textContent: `(the report says “${word}”)` }));
-    verdictBox.dataset.milliseconds = String(Math.round(message.milliseconds));
-    verdictBox.dataset.fromStart = String(Math.round(performance.now() - run.started));
+    // How long it took, for benchmarks: in the tool, from the edit, and
+    // since the page began to load.
+    verdictBox.dataset.tool = message.milliseconds.toFixed(1);
+    verdictBox.dataset.run = (performance.now() - run.started).toFixed(1);
+    verdictBox.dataset.sinceLoad = performance.now().toFixed(1);
     setDownloads();
   } else if (message.kind === 'explanation') {
     finished();
