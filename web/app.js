@@ -253,7 +253,7 @@ function showHints(hints) {
       go.type = 'button';
       go.textContent = `Line ${hint.line}`;
       go.addEventListener('click', () => selectLine(hint.line));
-      item.append(go);
+      item.append(go, ' ');
     }
     item.append(hint.text);
     if (hint.repaired) {

@@ -251,6 +251,23 @@ try {
     check(wanted.every((id) => reached.includes(id)), `keyboard: Tab reaches ${wanted.join(', ')} (${reached.join(' ')})`);
   }
 
+  // The report's line ends are chosen in advance as the system writes text
+  // files: CR LF on Windows, LF elsewhere.
+  for (const [platform, wanted] of [['Linux', 'lf'], ['Windows', 'crlf']]) {
+    const other = await browser.newPage();
+    const agent = platform === 'Windows'
+      ? 'Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36'
+      : 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36';
+    await other.setUserAgent(agent, {
+      brands: [{ brand: 'Chromium', version: '120' }], fullVersion: '120.0', platform,
+      platformVersion: '10.0', architecture: 'x86', model: '', mobile: false,
+    });
+    await other.goto(single);
+    const chosen = await other.$eval('#line-ends', (e) => e.value);
+    check(chosen === wanted, `line ends chosen in advance on ${platform}: ${chosen}`);
+    await other.close();
+  }
+
   // Narrow and wide windows, light and dark.
   await page.select('#examples', String(
     (await page.$$eval('#examples option', (o) => o.map((e) => e.textContent))).indexOf('lossy-nothing-determines-e.txt') - 1));
