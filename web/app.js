@@ -20,6 +20,7 @@ const state = {
   encoding: 'utf-8',
   crlf: false,
   byteOrderMark: false,
+  tail: new Uint8Array(0), // the bytes past what the text area shows
   report: null,
   json: null,
   html: null,
@@ -55,39 +56,75 @@ function encodeText(text) {
   return marked;
 }
 
+// A text area takes seconds to lay out hundreds of thousands of lines, and
+// freezes the page meanwhile: it shows at most the first lines of a large
+// problem, and the rest is kept, as bytes, after whatever it holds.
+const shownLines = 2000;
+const shownBytes = 256 * 1024;
+
+function showingCut(bytes) {
+  let cut = bytes.length;
+  for (let i = 0, lines = 0; i < bytes.length; ++i) {
+    if (bytes[i] === 0x0a && ++lines === shownLines) {
+      cut = i;
+      break;
+    }
+  }
+  if (cut > shownBytes) {
+    const lf = bytes.subarray(0, shownBytes).lastIndexOf(0x0a);
+    cut = lf > 0 ? lf : shownBytes;
+    while (cut > 0 && (bytes[cut] & 0xc0) === 0x80) --cut; // not inside a UTF-8 character
+  }
+  if (cut > 0 && cut < bytes.length && bytes[cut - 1] === 0x0d) --cut; // not inside CR LF
+  return cut;
+}
+
 // Text for the text area: UTF-8 when the bytes are UTF-8, else the
 // Central European Windows character set such a file was most likely
 // saved in.
 function showBytes(bytes, name, origin) {
   const marked = bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf;
-  let text;
+  const cut = showingCut(bytes);
+  const head = bytes.subarray(marked ? 3 : 0, Math.max(cut, marked ? 3 : 0));
   try {
-    text = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(marked ? bytes.subarray(3) : bytes);
+    new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bytes);
     state.encoding = 'utf-8';
     state.byteOrderMark = marked;
   } catch {
-    text = new TextDecoder('windows-1250').decode(bytes);
     state.encoding = 'windows-1250';
     state.byteOrderMark = false;
   }
+  const text = state.encoding === 'utf-8'
+    ? new TextDecoder('utf-8', { ignoreBOM: true }).decode(head)
+    : new TextDecoder('windows-1250').decode(bytes.subarray(0, cut));
   state.crlf = text.includes('\r\n');
   state.bytes = bytes;
+  state.tail = bytes.slice(cut);
   state.name = name;
   textarea.value = text;
   const details = [state.encoding === 'utf-8' ? 'UTF-8' : 'not UTF-8, shown as Windows-1250'];
   if (state.crlf) details.push('CR LF line ends');
   if (state.byteOrderMark) details.push('byte-order mark');
-  $('source').textContent = `${origin} ${name} (${bytes.length} bytes; ${details.join(', ')}). ` +
+  let note = `${origin} ${name} (${bytes.length.toLocaleString('en')} bytes; ${details.join(', ')}). ` +
     'The tool gets its bytes as they are until you edit the text.';
+  if (state.tail.length) {
+    note += ` It is too large to show whole: the text area holds its start, and the other ${
+      state.tail.length.toLocaleString('en')} bytes stay after whatever you write there.`;
+  }
+  $('source').textContent = note;
   hideShareLink();
   updateGutter();
   run();
 }
 
 function edited() {
-  state.bytes = encodeText(textarea.value);
+  const head = encodeText(textarea.value);
+  state.bytes = new Uint8Array(head.length + state.tail.length);
+  state.bytes.set(head);
+  state.bytes.set(state.tail, head.length);
   if (!$('source').textContent.startsWith('Edited')) {
-    $('source').textContent = `Edited ${state.name}.`;
+    $('source').textContent = `Edited ${state.name}.` + (state.tail.length
+      ? ` The ${state.tail.length.toLocaleString('en')} bytes past the text area stay after it.` : '');
   }
   hideShareLink();
   updateGutter();

@@ -41,12 +41,14 @@ onmessage = async (event) => {
     }
     const nameBytes = new TextEncoder().encode(name);
     const namePointer = inModule(m, nameBytes);
-    m._losslessExplain(problem, bytes.length, namePointer, 0);
-    const html = utf8.decode(takeResult(m));
-    m._losslessExplain(problem, bytes.length, namePointer, 1);
-    const json = utf8.decode(takeResult(m));
+    m._losslessExplain(problem, bytes.length, namePointer);
     m._free(namePointer);
     m._free(problem);
+    m._losslessRender(0);
+    const html = utf8.decode(takeResult(m));
+    m._losslessRender(1);
+    const json = utf8.decode(takeResult(m));
+    m._losslessReleaseExplanation();
     postMessage({ id, kind: 'explanation', html, json });
   } catch (error) {
     // An abort (memory exhausted, say) leaves the module unusable: the page

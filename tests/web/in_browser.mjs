@@ -79,11 +79,22 @@ async function openFile(page, path) {
   await page.waitForFunction((name) => document.getElementById('source').textContent.startsWith(`Opened ${name} `), {}, basename(path));
 }
 
+// Clicks a download button and returns the file once Chromium says that it
+// is complete.
 async function download(page, button, name) {
   const path = join(downloads, name);
   rmSync(path, { force: true });
+  const finished = new Promise((resolve) => {
+    const heard = (event) => {
+      if (event.state === 'completed' || event.state === 'canceled') {
+        cdp.off('Browser.downloadProgress', heard);
+        resolve();
+      }
+    };
+    cdp.on('Browser.downloadProgress', heard);
+  });
   await page.click(button);
-  for (let i = 0; i < 200 && !existsSync(path); ++i) await new Promise((r) => setTimeout(r, 50));
+  await Promise.race([finished, new Promise((resolve) => setTimeout(resolve, 20000))]);
   return existsSync(path) ? readFileSync(path) : Buffer.alloc(0);
 }
 
@@ -216,16 +227,26 @@ try {
     await openFile(page, path);
     await page.waitForFunction(() => !document.getElementById('progress').hidden, { timeout: 10000 });
     const during = await runState(page);
+    // The text area holds the start of a problem this large; what is typed
+    // there goes before the rest of the file.
+    const before = await page.$eval('#problem', (e) => e.value);
     await page.focus('#problem');
     await page.keyboard.down('Control');
     await page.keyboard.press('End');
     await page.keyboard.up('Control');
-    await page.keyboard.type('\n');
-    const typedMeanwhile = await page.$eval('#problem', (e) => e.value.endsWith('\n\n'));
-    check(during === 'working' && typedMeanwhile, 'large problem: the input takes typing while the worker works');
+    await page.keyboard.type(',');
+    const after = await page.$eval('#problem', (e) => e.value);
+    check(during === 'working' && after === `${before},`, 'large problem: the input takes typing while the worker works');
+    // The generator's attributes are bytes beyond ASCII too: not UTF-8, so
+    // shown one character per byte as Windows-1250.
+    check(before.split('\n').length < 100000 && new TextDecoder('windows-1250').decode(chain.subarray(0, before.length)) === before,
+      'large problem: the text area holds the start of the file');
     await settled(page, 300000);
-    const edited = Buffer.concat([chain, Buffer.from('\n')]);
+    const edited = Buffer.concat([chain.subarray(0, before.length), Buffer.from(','), chain.subarray(before.length)]);
     check((await pageSaysLossless(page)) === lossless(native(edited, 'chain.txt').report), 'large problem: the verdict of the edited problem is the tool\'s');
+    await page.select('#line-ends', 'lf');
+    check((await download(page, '#download-report', 'chain-report.txt')).equals(native(edited, 'chain.txt').report),
+      'large problem: the report of the edited problem, byte for byte');
 
     const again = join(work, 'chain-again.txt');
     writeFileSync(again, chain);
