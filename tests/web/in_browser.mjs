@@ -36,7 +36,7 @@ function check(ok, what) {
 function native(bytes, name = 'problem.txt') {
   const dir = mkdtempSync(join(work, 'native-'));
   writeFileSync(join(dir, name), bytes);
-  execFileSync(join(binDir, 'lossless'), [name, 'report.txt'], { cwd: dir });
+  execFileSync(join(binDir, 'lossless'), [name, 'report.txt'], { cwd: dir, stdio: 'pipe' });
   const explain = (format) => execFileSync(join(binDir, 'lossless-explain'), ['--format', format, name], { cwd: dir, maxBuffer: 1 << 28 });
   const result = { report: readFileSync(join(dir, 'report.txt')), html: explain('html'), json: explain('json') };
   rmSync(dir, { recursive: true });
@@ -79,19 +79,25 @@ async function openFile(page, path) {
   await page.waitForFunction((name) => document.getElementById('source').textContent.startsWith(`Opened ${name} `), {}, basename(path));
 }
 
-// Clicks a download button and returns the file once Chromium says that it
-// is complete.
+// Clicks a download button and returns the file once Chromium says that
+// this download, of that name, is complete.
 async function download(page, button, name) {
   const path = join(downloads, name);
   rmSync(path, { force: true });
   const finished = new Promise((resolve) => {
-    const heard = (event) => {
-      if (event.state === 'completed' || event.state === 'canceled') {
-        cdp.off('Browser.downloadProgress', heard);
+    let guid = null;
+    const began = (event) => {
+      if (event.suggestedFilename === name) guid = event.guid;
+    };
+    const progressed = (event) => {
+      if (event.guid === guid && (event.state === 'completed' || event.state === 'canceled')) {
+        cdp.off('Browser.downloadWillBegin', began);
+        cdp.off('Browser.downloadProgress', progressed);
         resolve();
       }
     };
-    cdp.on('Browser.downloadProgress', heard);
+    cdp.on('Browser.downloadWillBegin', began);
+    cdp.on('Browser.downloadProgress', progressed);
   });
   await page.click(button);
   await Promise.race([finished, new Promise((resolve) => setTimeout(resolve, 20000))]);
@@ -158,6 +164,33 @@ try {
     check((await download(page, '#download-html', `${stem}-explanation.html`)).equals(expected.html), `${name}: HTML explanation, byte for byte`);
   }
 
+  // Files as editors save them: with a UTF-8 byte-order mark and CR LF, the
+  // verdict and report are the tool's; as UTF-16, the page gives the
+  // tool's reason for refusing it.
+  for (const [name, bytes] of [
+    ['bom-crlf.txt', Buffer.from('\ufeffA,B\r\nB,C\r\n\r\nB->C\r\n', 'utf8')],
+    ['utf16.txt', Buffer.from('\ufeffA,B\nB,C\n\nB->C\n', 'utf16le')],
+  ]) {
+    const path = join(work, name);
+    writeFileSync(path, bytes);
+    await openFile(page, path);
+    await settled(page);
+    let refused = '';
+    try {
+      native(bytes, name);
+    } catch (error) {
+      refused = error.stderr.toString().trim().replace(/^lossless: [^:]*: /, '');
+    }
+    if (refused) {
+      check((await verdictText(page)).includes(refused), `${name}: the page gives the tool's reason (${refused})`);
+    } else {
+      const expected = native(bytes, name);
+      check((await pageSaysLossless(page)) === lossless(expected.report), `${name}: verdict`);
+      await page.select('#line-ends', 'lf');
+      check((await download(page, '#download-report', name.replace('.txt', '-report.txt'))).equals(expected.report), `${name}: report byte for byte`);
+    }
+  }
+
   // The examples menu holds every example, and choosing one decides it.
   {
     const options = await page.$$eval('#examples option', (o) => o.map((e) => e.textContent).slice(1));
@@ -182,6 +215,7 @@ try {
     await settled(page);
     await new Promise((r) => setTimeout(r, 300)); // the frame's load
     check((await pageSaysLossless(page)) === lossless(expected.report), 'hostile bytes: verdict');
+    await page.select('#line-ends', 'crlf');
     check((await download(page, '#download-report', 'hostile-report.txt')).equals(crlf(expected.report)), 'hostile bytes: report byte for byte');
     const seen = await page.evaluate(() => {
       const frame = document.getElementById('explanation').contentDocument;
@@ -287,6 +321,20 @@ try {
     const chosen = await other.$eval('#line-ends', (e) => e.value);
     check(chosen === wanted, `line ends chosen in advance on ${platform}: ${chosen}`);
     await other.close();
+  }
+
+  // The page's Content-Security-Policy refuses a connection anywhere, its
+  // own folder included.
+  {
+    const probe = await browser.newPage();
+    await probe.goto(single);
+    const outcome = await probe.evaluate(async () => {
+      const violated = new Promise((resolve) => document.addEventListener('securitypolicyviolation', (e) => resolve(e.effectiveDirective)));
+      const fetched = await fetch('https://example.com/').then(() => 'fetched', () => 'refused');
+      return [fetched, await Promise.race([violated, new Promise((resolve) => setTimeout(() => resolve('no violation'), 2000))])];
+    });
+    check(outcome[0] === 'refused' && outcome[1] === 'connect-src', `Content-Security-Policy refuses a connection (${outcome.join(', ')})`);
+    await probe.close();
   }
 
   // Narrow and wide windows, light and dark.
