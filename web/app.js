@@ -187,7 +187,15 @@ function startWorker() {
     workerUrl = workerUrl || URL.createObjectURL(new Blob([source.textContent], { type: 'text/javascript' }));
     w = new Worker(workerUrl);
   } else {
-    w = new Worker('worker.js');
+    try {
+      w = new Worker('worker.js');
+    } catch {
+      // Browsers start no worker from a file on disk for a page opened
+      // from disk: that is what the single file is for.
+      showMessage('This page cannot run opened from disk: open lossless.html instead, ' +
+        'or serve this folder from a web server.');
+      return null;
+    }
   }
   w.onmessage = heard;
   w.onerror = (event) => {
@@ -207,6 +215,7 @@ function run() {
     worker = null;
   }
   if (!worker) worker = startWorker();
+  if (!worker) return;
   busy = true;
   mark('working');
   state.report = state.json = state.html = null;

@@ -370,7 +370,13 @@ try {
     check((await verdictText(served)).startsWith('✓'), 'served folder: an example decided');
     await served.close();
     server.close();
-    const foreign = requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith(single) && !url.startsWith('blob:') && !url.startsWith('data:'));
+    // Opened from disk, the served page cannot start its worker, and says
+    // to open the single file.
+    const fromDisk = await open(pathToFileURL(join(webDir, 'index.html')).href);
+    check((await verdictText(fromDisk)).includes('open lossless.html instead'), 'served folder opened from disk: points to the single file');
+    await fromDisk.close();
+    const own = [`${origin}/`, `${pathToFileURL(webDir).href}/`, 'blob:', 'data:'];
+    const foreign = requests.filter((url) => !own.some((prefix) => url.startsWith(prefix)));
     check(foreign.length === 0, `no request leaves the page (${requests.length} requests, all its own files${foreign.length ? `; not: ${foreign.join(' ')}` : ''})`);
   }
   check(pageErrors.length === 0, `no error in the pages${pageErrors.length ? `: ${pageErrors.join('; ')}` : ''}`);
