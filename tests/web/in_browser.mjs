@@ -101,6 +101,8 @@ async function download(page, button, name) {
   });
   await page.click(button);
   await Promise.race([finished, new Promise((resolve) => setTimeout(resolve, 20000))]);
+  // Chromium may report completion a moment before the file has its name.
+  for (let i = 0; i < 100 && !existsSync(path); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
   return existsSync(path) ? readFileSync(path) : Buffer.alloc(0);
 }
 
