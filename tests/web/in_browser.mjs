@@ -99,7 +99,11 @@ async function download(page, button, name) {
     cdp.on('Browser.downloadWillBegin', began);
     cdp.on('Browser.downloadProgress', progressed);
   });
-  await page.click(button);
+  // Chromium lets a page download more than once only after a user's
+  // gesture, which it learns of at the press of the button: a click that
+  // lasts as long as a person's gives it time to, before the release
+  // starts the download.
+  await page.click(button, { delay: 100 });
   await Promise.race([finished, new Promise((resolve) => setTimeout(resolve, 20000))]);
   // Chromium may report completion a moment before the file has its name.
   for (let i = 0; i < 100 && !existsSync(path); ++i) await new Promise((resolve) => setTimeout(resolve, 50));
