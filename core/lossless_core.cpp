@@ -13,6 +13,36 @@ void resetProgram() {
     rowa.clear();
     mezon = 0;
     problemText.clear();
+    // Everything the chase keeps between its steps, so that a problem
+    // chased after another starts as in a new process.
+    std::fill(std::begin(columnOf), std::end(columnOf), 0);
+    next.clear();
+    merged.clear();
+    mergedCount.clear();
+    mergedBits.clear();
+    aCount.clear();
+    symbols.clear();
+    words = 0;
+    aBits.clear();
+    gaps.clear();
+    gapWords = 0;
+    changes.clear();
+    changesBefore.clear();
+    bChanges.clear();
+    bChangesKept.clear();
+    completeRow = 0;
+    ruleLeft.clear();
+    ruleRight.clear();
+    ruleOf.clear();
+    swept.clear();
+    readUpTo.clear();
+    groups.clear();
+    found.clear();
+    relabelled.clear();
+    groupCount.clear();
+    rowMark.clear();
+    markNow = 0;
+    waiting.clear();
 }
 
 void loadProblem(const std::string &bytes) {

@@ -629,16 +629,18 @@ int findGroup(int u, int y) {
     }
 }
 
-// Rebuilds rule u's table at twice the size, keeping one row per group:
-// one that is not waiting where there is one. Rows whose symbols changed
-// since they entered are filed under the symbols they hold now.
+// Rebuilds rule u's table at twice the size with one row per group, filed
+// under the symbols it holds now. Rows still waiting are left out: each is
+// looked up, and filed again where its group has no row, when its turn
+// comes. So every row kept is one that findGroup may return, and no group
+// is kept only by a row that the lookups pass over.
 void growGroups(int u) {
     std::vector<int> old = std::move(groups[u]);
     groups[u].assign(std::max<std::size_t>(16, old.size() * 2), -1);
     groupCount[u] = 0;
     const std::size_t mask = groups[u].size() - 1;
     for (int x : old) {
-        if (x == -1)
+        if (x == -1 || rowMark[x] == markNow)
             continue;
         for (std::size_t i = hashRow(ruleLeft[u], x) & mask;; i = (i + 1) & mask) {
             int &held = groups[u][i];
@@ -647,11 +649,8 @@ void growGroups(int u) {
                 ++groupCount[u];
                 break;
             }
-            if (rowsAgree(ruleLeft[u], held, x)) {
-                if (rowMark[held] == markNow)
-                    held = x;
+            if (rowsAgree(ruleLeft[u], held, x))
                 break;
-            }
         }
     }
 }
