@@ -9,6 +9,7 @@
 //   generate_problem long-left COMPONENTS REPEATS
 //   generate_problem wide COMPONENTS
 //   generate_problem blank LINES
+//   generate_problem backward COMPONENTS DEPENDENCIES SEED
 //
 // chain: component i holds attributes i and i+1 and dependency j is
 // j -> j+1 (counting modulo ATTRIBUTES-1), the dependencies listed last to
@@ -24,6 +25,11 @@
 // left side is A written REPEATS times, ->D.
 // wide: components A, one component of 250 attributes, and A->B, B->C.
 // blank: empty lines only.
+// backward: components of 2 to 5 attributes near a random position i of
+// 250, dependencies Ai -> Aj with j a little above i (half of them with a
+// second left-side attribute below i), listed by left-side
+// attribute from the highest down, so that what the chase learns moves one
+// link per pass.
 // Attributes are bytes: every byte but the line ends and the separators.
 
 #include <algorithm>
@@ -51,7 +57,8 @@ int usage() {
                  "       generate_problem empty-lines COMPONENTS LINES\n"
                  "       generate_problem long-left COMPONENTS REPEATS\n"
                  "       generate_problem wide COMPONENTS\n"
-                 "       generate_problem blank LINES\n";
+                 "       generate_problem blank LINES\n"
+                 "       generate_problem backward COMPONENTS DEPENDENCIES SEED\n";
     return 2;
 }
 
@@ -85,6 +92,40 @@ std::string random(int components, int dependencies, const std::vector<char> &at
     text += '\n';
     for (int j = 0; j < dependencies; ++j)
         text += side(1, 3) + "->" + side(1, 3) + '\n';
+    return text;
+}
+
+std::string backward(int components, int dependencies, const std::vector<char> &attribute,
+                     unsigned seed) {
+    std::mt19937 engine(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); };
+    const int last = static_cast<int>(attribute.size()) - 1;
+    std::string text;
+    for (int r = 0; r < components; ++r) {
+        const int at = pick(0, last);
+        std::string line;
+        for (int n = pick(2, 5); n > 0; --n) {
+            if (!line.empty())
+                line += ',';
+            line += attribute[std::clamp(at + pick(-2, 2), 0, last)];
+        }
+        text += line + '\n';
+    }
+    text += '\n';
+    // Each line keyed by its first left-side attribute, highest first.
+    std::vector<std::pair<int, std::string>> lines;
+    for (int d = 0; d < dependencies; ++d) {
+        const int i = pick(0, last - 1);
+        std::string line(1, attribute[i]);
+        if (i > 0 && pick(0, 1) == 0)
+            line += std::string(",") + attribute[pick(0, i - 1)];
+        line += std::string("->") + attribute[std::min(last, i + pick(1, 8))] + '\n';
+        lines.emplace_back(i, std::move(line));
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto &x, const auto &y) { return x.first > y.first; });
+    for (const auto &line : lines)
+        text += line.second;
     return text;
 }
 
@@ -127,7 +168,13 @@ int main(int argc, char *argv[]) {
     const std::string kind = argv[1];
     std::vector<char> attribute = usableBytes();
     std::string text;
-    if (kind == "chain" || kind == "random" || kind == "dense") {
+    if (kind == "backward") {
+        if (argc != 5)
+            return usage();
+        attribute.resize(250);
+        text = backward(std::atoi(argv[2]), std::atoi(argv[3]), attribute,
+                        std::strtoul(argv[4], nullptr, 10));
+    } else if (kind == "chain" || kind == "random" || kind == "dense") {
         if (argc != (kind == "chain" ? 5 : 6))
             return usage();
         const int components = std::atoi(argv[2]);
