@@ -71,8 +71,13 @@ std::size_t words = 0;                  // words of bits per column
 std::vector<std::uint64_t> aBits;       // bit r of aBits[word(c, r)]: row r holds "a" in c
 std::vector<std::uint64_t> gaps;        // bit i of gaps[c * gapWords + i / 64]: word i
 std::size_t gapWords = 0;               //   of column c has a row without "a"
-std::vector<std::vector<int>> changes;  // changes[c]: rows relabelled in column c, in order
+std::vector<std::vector<int>> changes;  // changes[c]: rows given another "b" in c, in order
 std::vector<std::size_t> changesBefore; // changesBefore[c]: entries dropped off changes[c]
+std::vector<std::vector<int>> aTurns;   // aTurns[c]: rows turned "a" in column c, in order
+std::vector<std::size_t> aTurnsBefore;  // aTurnsBefore[c]: entries dropped off aTurns[c]
+std::vector<std::uint64_t> sharedBits;  // bit r of sharedBits[word(c, r)]: row r has shared a
+                                        //   "b" in c (and may hold "a" since)
+std::vector<int> sharedRows;            // sharedRows[c]: rows with their bit set in sharedBits
 std::vector<std::vector<int>> bChanges; // bChanges[c]: rows that came to share a "b" in c
 std::vector<std::size_t> bChangesKept;  // bChangesKept[c]: entries after the last tidying
 int completeRow = 0;                    // the lowest complete row, or dekn
@@ -87,14 +92,22 @@ std::vector<int> ruleOf;    // ruleOf[d]: rule of dependency d, or -1: it change
 std::vector<char> swept;    // swept[u]: whether rule u had its first sweep, or settled
 constexpr char settled = 2; // the rule can change nothing any more
 std::vector<std::vector<std::size_t>>
-    readUpTo;                         // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
+    readUpTo; // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
+std::vector<std::vector<std::size_t>> readATo; // readATo[u][i]: the same for aTurns
+std::vector<std::size_t> readBefore;           // readATo of the rule being swept, before it read
+std::vector<std::size_t> turnedWords;          // the words of bits where rows turned "a", each once
+bool turnedEvery = false;                      // instead of turnedWords: every word
+std::vector<std::uint64_t> turnedMark;         // bit i of turnedMark[i / 64]: word i is listed
+                                               //   (clear between sweeps)
 std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for a free slot
 std::vector<int> found;               // rows found by a word-wise search
 std::vector<int> relabelled;          // the rows of a ring being relabelled
 std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
-std::vector<std::size_t> rowMark;     // rows waiting in the sweep under way
-std::size_t markNow = 0;              // the mark of the sweep under way
-std::vector<int> waiting;             // the rows waiting, in order
+std::vector<int>
+    allAGroup; // allAGroup[u]: a row with "a" in every left-side column of rule u, or -1
+std::vector<std::size_t> rowMark; // rows waiting in the sweep under way
+std::size_t markNow = 0;          // the mark of the sweep under way
+std::vector<int> waiting;         // the rows waiting, in order
 
 // A program that explains a run may follow the chase: it hears when each
 // pass starts (from 1) and of every merge, in the order the chase makes
@@ -373,6 +386,11 @@ void constructTable() {
     gaps.assign(gapWords * mezon, 0);
     changes.assign(mezon, std::vector<int>());
     changesBefore.assign(mezon, 0);
+    aTurns.assign(mezon, std::vector<int>());
+    aTurnsBefore.assign(mezon, 0);
+    sharedBits.assign(words * mezon, 0);
+    sharedRows.assign(mezon, 0);
+    turnedMark.assign(gapWords, 0);
     bChanges.assign(mezon, std::vector<int>());
     bChangesKept.assign(mezon, 0);
     completeRow = dekn;
@@ -419,15 +437,25 @@ bool smallerRing(int c, int j, int k) {
 
 // A column's log is dropped when it outgrows an eighth of the rows (and a
 // few more, so that small tableaux see it happen too); a rule that has not
-// read it all then sweeps all rows instead.
-void logChange(int r, int c) {
-    std::vector<int> &log = changes[c];
+// read a log of "b" relabellings all then sweeps all rows instead, and one
+// that has not read a log of rows turned "a" looks at the bits.
+void logTo(std::vector<int> &log, std::size_t &before, int r) {
     log.push_back(r);
     if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
-        changesBefore[c] += log.size();
+        before += log.size();
         log.clear();
     }
 }
+
+void logChange(int r, int c) {
+    logTo(changes[c], changesBefore[c], r);
+    if (!(sharedBits[word(c, r)] & bit(r))) {
+        sharedBits[word(c, r)] |= bit(r);
+        ++sharedRows[c];
+    }
+}
+
+void logATurn(int r, int c) { logTo(aTurns[c], aTurnsBefore[c], r); }
 
 // Logs that row r now shares a "b" symbol in column c. The log is tidied
 // when it has doubled: rows since turned "a", and repeats, go.
@@ -478,7 +506,7 @@ int equateSymbols(int c, int j, int k) {
             else
                 forgetMerged(x, c);
             markA(x, c);
-            logChange(x, c);
+            logATurn(x, c);
         }
     } else {
         // One ring of the two: "to" is followed by the rows given way, then
@@ -576,8 +604,10 @@ void prepareRules() {
     const std::size_t count = ruleLeft.size();
     swept.assign(count, 0);
     readUpTo.assign(count, std::vector<std::size_t>());
+    readATo.assign(count, std::vector<std::size_t>());
     groups.assign(count, std::vector<int>());
     groupCount.assign(count, 0);
+    allAGroup.assign(count, -1);
 }
 
 std::uint64_t hashRow(const std::vector<int> &columns, int r) {
@@ -673,9 +703,13 @@ void addWaiting(int r) {
 // The word i of the rows that hold "a" in every column given (every row,
 // with none given), and, with `without` other than -1, not in that column.
 std::uint64_t aWord(const std::vector<int> &columns, std::size_t i, int without) {
+    const std::uint64_t *at = aBits.data() + i;
     std::uint64_t bits = ~std::uint64_t{0};
-    for (int c : columns)
-        bits &= aBits[c * words + i];
+    if (columns.size() == 1) // the common case, on every word of a column
+        bits = at[static_cast<std::size_t>(columns[0]) * words];
+    else
+        for (int c : columns)
+            bits &= at[static_cast<std::size_t>(c) * words];
     if (without != -1)
         bits &= ~aBits[without * words + i];
     if (i + 1 == words && dekn % 64 != 0)
@@ -692,10 +726,23 @@ void addBits(std::uint64_t bits, std::size_t i) {
 // in column c, looking only at the words that hold a row without "a" in c.
 void findRowsToPromote(const std::vector<int> &left, int c) {
     found.clear();
+    // One or two left-side columns are the common case, and the loop runs
+    // over every word of a column: their words are read directly.
+    const std::uint64_t *first = left.empty() ? nullptr : &aBits[left[0] * words];
+    const std::uint64_t *second = left.size() == 2 ? &aBits[left[1] * words] : nullptr;
+    const std::uint64_t *inC = &aBits[c * words];
     for (std::size_t g = 0; g < gapWords; ++g) {
         for (std::uint64_t gap = gaps[c * gapWords + g]; gap != 0; gap &= gap - 1) {
             const std::size_t i = g * 64 + countTrailingZeros(gap);
-            addBits(aWord(left, i, c), i);
+            std::uint64_t bits;
+            if (left.size() == 1)
+                bits = first[i] & ~inC[i];
+            else if (second != nullptr)
+                bits = first[i] & second[i] & ~inC[i];
+            else
+                bits = aWord(left, i, c);
+            if (bits != 0)
+                addBits(bits, i);
         }
     }
 }
@@ -725,8 +772,9 @@ int sweepAllAGroup(int u, int d) {
         findRowsToPromote(left, c);
         if (found.empty())
             continue;
-        const int holder = findAllA(left, c);
-        const int target = holder != -1 ? holder : found[0];
+        const int rep = allAGroup[u];
+        const int holder = rep != -1 && holdsA(rep, c) ? rep : findAllA(left, c);
+        const int target = holder != -1 ? holder : rep != -1 ? rep : found[0];
         for (int r : found)
             changed |= mergeColumn(d, c, r, target);
     }
@@ -741,16 +789,17 @@ int sweepAllRows(int u, int d) {
     const std::vector<int> &left = ruleLeft[u];
     swept[u] = 1;
     readUpTo[u].clear();
-    for (int c : left)
+    readATo[u].clear();
+    for (int c : left) {
         readUpTo[u].push_back(changesBefore[c] + changes[c].size());
+        readATo[u].push_back(aTurnsBefore[c] + aTurns[c].size());
+    }
     groups[u].assign(16, -1);
     groupCount[u] = 0;
+    allAGroup[u] = findAllA(left, -1);
     int changed = sweepAllAGroup(u, d);
     waiting.clear();
     ++markNow;
-    const int holder = findAllA(left, -1);
-    if (holder != -1)
-        findGroup(u, holder);
     for (int c : left)
         for (int r : bChanges[c])
             if (symbol(r, c) != cellA)
@@ -763,24 +812,170 @@ int sweepAllRows(int u, int d) {
     return changed;
 }
 
-// Collects in waiting, each once and marked, the rows relabelled in one of
-// rule u's left-side columns since it last looked. False when a log it
-// needs was dropped.
-bool collectWaiting(int u) {
+// Adds to waiting the rows of the logs given, from what rule u has read of
+// them (read[i] for column left[i]), and marks them read.
+void collectFrom(const std::vector<std::vector<int>> &logs, const std::vector<std::size_t> &before,
+                 const std::vector<int> &left, std::vector<std::size_t> &read) {
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const std::vector<int> &log = logs[left[i]];
+        const std::size_t dropped = before[left[i]];
+        if (read[i] >= dropped)
+            for (std::size_t at = read[i] - dropped; at < log.size(); ++at)
+                addWaiting(log[at]);
+        read[i] = dropped + log.size();
+    }
+}
+
+// The rows turned "a" in rule u's left-side columns since it last looked,
+// as the log counts them; past the rows, when a log it needs was dropped.
+std::size_t aTurnsUnread(int u) {
+    const std::vector<int> &left = ruleLeft[u];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (readATo[u][i] < aTurnsBefore[left[i]])
+            return static_cast<std::size_t>(dekn) + 1;
+        count += aTurnsBefore[left[i]] + aTurns[left[i]].size() - readATo[u][i];
+    }
+    return count;
+}
+
+// Adds to waiting every row of the words listed that has "a" or a shared
+// "b" in each column of left but "a" in not all of them: the rows that may
+// agree with another row on left outside the group of rows with "a"
+// throughout. False, with some added, when there are more than limit.
+bool addMayAgree(const std::vector<int> &left, const std::vector<std::size_t> &list,
+                 std::size_t limit) {
+    // A row that may agree but lacks "a" somewhere shares a "b" there.
+    if (std::none_of(left.begin(), left.end(), [](int c) { return sharedRows[c] > 0; }))
+        return true;
+    // Such a row is among those that came to share a "b" in a left-side
+    // column; when they are fewer than the words to look at, they wait.
+    std::size_t sharing = 0;
+    for (int c : left)
+        sharing += bChanges[c].size();
+    if (sharing <= std::min(limit, turnedEvery ? words : list.size())) {
+        for (int c : left)
+            for (int r : bChanges[c])
+                addWaiting(r);
+        return true;
+    }
+    std::size_t count = 0;
+    const std::size_t end = turnedEvery ? words : list.size();
+    for (std::size_t k = 0; k < end; ++k) {
+        const std::size_t i = turnedEvery ? k : list[k];
+        std::uint64_t may = ~std::uint64_t{0}, all = ~std::uint64_t{0};
+        for (int c : left) {
+            may &= aBits[c * words + i] | sharedBits[c * words + i];
+            all &= aBits[c * words + i];
+        }
+        for (std::uint64_t bits = may & ~all; bits != 0; bits &= bits - 1) {
+            if (++count > limit)
+                return false;
+            addWaiting(static_cast<int>(i * 64) + countTrailingZeros(bits));
+        }
+    }
+    return true;
+}
+
+// The words of bits that hold a row turned "a" in one of rule u's left-side
+// columns since it last looked, each once; every word when the logs are
+// long (reading them would cost more than looking at every word) or a log
+// it needs was dropped. Marks the logs read.
+void listTurnedWords(int u, bool every) {
+    const std::vector<int> &left = ruleLeft[u];
+    turnedWords.clear();
+    turnedEvery = every;
+    if (!every) {
+        for (std::size_t k = 0; k < left.size(); ++k) {
+            const std::vector<int> &log = aTurns[left[k]];
+            for (std::size_t at = readATo[u][k] - aTurnsBefore[left[k]]; at < log.size(); ++at) {
+                const std::size_t i = static_cast<std::size_t>(log[at]) / 64;
+                if (!(turnedMark[i / 64] & bit(static_cast<int>(i % 64)))) {
+                    turnedMark[i / 64] |= bit(static_cast<int>(i % 64));
+                    turnedWords.push_back(i);
+                }
+            }
+        }
+        for (std::size_t i : turnedWords)
+            turnedMark[i / 64] = 0;
+    }
+    for (std::size_t k = 0; k < left.size(); ++k)
+        readATo[u][k] = aTurnsBefore[left[k]] + aTurns[left[k]].size();
+}
+
+// The rows with "a" in every left-side column of rule u, in the words
+// listed, join the rest of that group (which agrees on the right side
+// already): in each right-side column they take "a" where one of the group
+// holds it, else the symbol of the row that stands for the group.
+int joinAllAGroup(int u, int d) {
+    const std::vector<int> &left = ruleLeft[u];
+    int &rep = allAGroup[u];
+    if (rep == -1 && turnedEvery)
+        rep = findAllA(left, -1);
+    for (std::size_t k = 0; rep == -1 && k < turnedWords.size(); ++k) {
+        const std::uint64_t all = aWord(left, turnedWords[k], -1);
+        if (all != 0)
+            rep = static_cast<int>(turnedWords[k] * 64) + countTrailingZeros(all);
+    }
+    if (rep == -1)
+        return 0;
+    int changed = 0;
+    for (int c : ruleRight[u]) {
+        if (symbols[c] == 1)
+            continue;
+        found.clear();
+        int holder = holdsA(rep, c) ? rep : -1;
+        if (turnedEvery) {
+            findRowsToPromote(left, c); // only the words with a row without "a" in c
+            if (holder == -1 && !found.empty())
+                holder = findAllA(left, c);
+        } else {
+            for (std::size_t i : turnedWords) {
+                const std::uint64_t all = aWord(left, i, -1), a = aBits[c * words + i];
+                if (holder == -1 && (all & a) != 0)
+                    holder = static_cast<int>(i * 64) + countTrailingZeros(all & a);
+                addBits(all & ~a, i);
+            }
+            // The rows outside the words listed hold the symbol rep holds:
+            // a new holder of "a" takes them along.
+            if (holder != -1 && holder != rep && !holdsA(rep, c))
+                found.push_back(rep);
+        }
+        const int target = holder != -1 ? holder : rep;
+        for (int r : found)
+            changed |= mergeColumn(d, c, r, target);
+    }
+    return changed;
+}
+
+// Collects in waiting, each once and marked, the rows whose symbols changed
+// in one of rule u's left-side columns since it last looked; returns 1 when
+// it merged rows itself, as dependency d, and -1 when a log of "b"
+// relabellings it needs was dropped. Of the rows turned "a", those with "a"
+// throughout the left side join their group a word at a time, here; of the
+// rest, only those that may agree with another row wait.
+int collectWaiting(int u, int d) {
     waiting.clear();
     ++markNow;
     const std::vector<int> &left = ruleLeft[u];
     for (std::size_t i = 0; i < left.size(); ++i)
         if (readUpTo[u][i] < changesBefore[left[i]])
-            return false;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        const std::vector<int> &log = changes[left[i]];
-        const std::size_t before = changesBefore[left[i]];
-        for (std::size_t at = readUpTo[u][i] - before; at < log.size(); ++at)
-            addWaiting(log[at]);
-        readUpTo[u][i] = before + log.size();
-    }
-    return true;
+            return -1;
+    collectFrom(changes, changesBefore, left, readUpTo[u]);
+    const std::size_t unread = aTurnsUnread(u);
+    if (unread == 0)
+        return 0;
+    const bool dropped = unread > static_cast<std::size_t>(dekn);
+    readBefore = readATo[u];
+    listTurnedWords(u, unread * 8 > words);
+    const int changed = joinAllAGroup(u, d);
+    // With one left-side column, every row turned "a" there has joined the
+    // group above. With more, the log's rows wait when they are fewer than
+    // the rows that may agree (the surplus added waits too, to no harm).
+    if (left.size() > 1 &&
+        !addMayAgree(left, turnedWords, dropped ? static_cast<std::size_t>(dekn) : unread))
+        collectFrom(aTurns, aTurnsBefore, left, readBefore);
+    return changed;
 }
 
 // Whether every row holds the same symbol in each of the columns given.
@@ -801,11 +996,13 @@ int sweepRule(int u, int d) {
         swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
-    if (!swept[u] || !collectWaiting(u))
+    if (!swept[u])
         return sweepAllRows(u, d);
-    int changed = 0;
+    int changed = collectWaiting(u, d);
+    if (changed == -1)
+        return sweepAllRows(u, d);
     for (int y : waiting) {
-        if (sharesEvery(ruleLeft[u], y))
+        if (!holdsAEvery(ruleLeft[u], y) && sharesEvery(ruleLeft[u], y))
             changed |= joinGroup(u, d, y);
         rowMark[y] = 0;
     }
@@ -814,13 +1011,14 @@ int sweepRule(int u, int d) {
 
 // At the end of a pass every rule has looked at what was logged before the
 // pass began; those entries go.
-void forgetChanges(const std::vector<std::size_t> &passStart) {
+void forgetChanges(std::vector<std::vector<int>> &logs, std::vector<std::size_t> &before,
+                   const std::vector<std::size_t> &passStart) {
     for (int c = 0; c < mezon; ++c) {
-        if (passStart[c] <= changesBefore[c])
+        if (passStart[c] <= before[c])
             continue;
-        std::vector<int> &log = changes[c];
-        log.erase(log.begin(), log.begin() + (passStart[c] - changesBefore[c]));
-        changesBefore[c] = passStart[c];
+        std::vector<int> &log = logs[c];
+        log.erase(log.begin(), log.begin() + (passStart[c] - before[c]));
+        before[c] = passStart[c];
     }
 }
 
@@ -832,17 +1030,20 @@ int checkRowA() { return completeRow < dekn ? completeRow : -1; }
 int doMainLoop() {
     prepareRules();
     rowMark.assign(dekn, 0);
-    std::vector<std::size_t> passStart(mezon);
+    std::vector<std::size_t> passStart(mezon), aPassStart(mezon);
     for (int pass = 1;; ++pass) {
         if (watchPass)
             watchPass(pass);
-        for (int c = 0; c < mezon; ++c)
+        for (int c = 0; c < mezon; ++c) {
             passStart[c] = changesBefore[c] + changes[c].size();
+            aPassStart[c] = aTurnsBefore[c] + aTurns[c].size();
+        }
         int changed = 0;
         for (int d = 0; d < fuggn; ++d)
             if (ruleOf[d] != -1)
                 changed |= sweepRule(ruleOf[d], d);
-        forgetChanges(passStart);
+        forgetChanges(changes, changesBefore, passStart);
+        forgetChanges(aTurns, aTurnsBefore, aPassStart);
         const int complete = checkRowA();
         if (complete != -1)
             return complete;

@@ -149,4 +149,24 @@ TEST(Chase, GrowingTableKeepsTheRowThatIsNotWaiting) {
     }
 }
 
+// X->C makes the rows with "a" in X share one "b" in C. Then Y->X gives row
+// 128, which holds "a" in C, "a" in X, and in the next pass X->C must turn
+// C "a" in every row with "a" in X, though none of them is near row 128:
+// with over a thousand rows, the chase looks only at the words of bits
+// where rows turned "a", and the rest of the group must come along.
+TEST(Chase, NewHolderOfABringsItsGroupAlong) {
+    std::string problem;
+    for (int r = 0; r < 1100; ++r)
+        problem += r == 5 ? "Y,X\n" : r < 64 ? "X\n" : r == 128 ? "Y,C\n" : "Z\n";
+    problem += "\nX->C\nY->X\n";
+    loadProblem(problem);
+    const ReferenceOutcome expected =
+        referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+    EXPECT_EQ(runChase(), expected.row);
+    EXPECT_EQ(tableLetters(), expected.letters);
+    const int c = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());
+    for (int r = 0; r < 64; ++r)
+        EXPECT_EQ(tableLetters()[r][c], 'a') << "row " << r;
+}
+
 } // namespace
