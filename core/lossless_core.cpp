@@ -44,6 +44,8 @@ void resetProgram() {
     readBefore.clear();
     turnedWords.clear();
     turnedEvery = false;
+    mergesMade = 0;
+    sweptAt.clear();
     turnedMark.clear();
     groups.clear();
     found.clear();

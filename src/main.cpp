@@ -97,12 +97,14 @@ std::vector<std::vector<std::size_t>> readATo; // readATo[u][i]: the same for aT
 std::vector<std::size_t> readBefore;           // readATo of the rule being swept, before it read
 std::vector<std::size_t> turnedWords;          // the words of bits where rows turned "a", each once
 bool turnedEvery = false;                      // instead of turnedWords: every word
-std::vector<std::uint64_t> turnedMark;         // bit i of turnedMark[i / 64]: word i is listed
-                                               //   (clear between sweeps)
-std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for a free slot
-std::vector<int> found;               // rows found by a word-wise search
-std::vector<int> relabelled;          // the rows of a ring being relabelled
-std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
+std::uint64_t mergesMade = 0;                  // merges so far, in any column
+std::vector<std::uint64_t> sweptAt;    // sweptAt[u]: mergesMade when rule u's last sweep ended
+std::vector<std::uint64_t> turnedMark; // bit i of turnedMark[i / 64]: word i is listed
+                                       //   (clear between sweeps)
+std::vector<std::vector<int>> groups;  // groups[u]: open hash table of rows, -1 for a free slot
+std::vector<int> found;                // rows found by a word-wise search
+std::vector<int> relabelled;           // the rows of a ring being relabelled
+std::vector<std::size_t> groupCount;   // groupCount[u]: rows in groups[u]
 std::vector<int>
     allAGroup; // allAGroup[u]: a row with "a" in every left-side column of rule u, or -1
 std::vector<std::size_t> rowMark; // rows waiting in the sweep under way
@@ -524,6 +526,7 @@ int equateSymbols(int c, int j, int k) {
             writeOut(c);
     }
     --symbols[c];
+    ++mergesMade;
     return kept;
 }
 
@@ -608,6 +611,7 @@ void prepareRules() {
     groups.assign(count, std::vector<int>());
     groupCount.assign(count, 0);
     allAGroup.assign(count, -1);
+    sweptAt.assign(count, 0);
 }
 
 std::uint64_t hashRow(const std::vector<int> &columns, int r) {
@@ -996,16 +1000,21 @@ int sweepRule(int u, int d) {
         swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
-    if (!swept[u])
-        return sweepAllRows(u, d);
-    int changed = collectWaiting(u, d);
-    if (changed == -1)
-        return sweepAllRows(u, d);
-    for (int y : waiting) {
-        if (!holdsAEvery(ruleLeft[u], y) && sharesEvery(ruleLeft[u], y))
-            changed |= joinGroup(u, d, y);
-        rowMark[y] = 0;
+    // Its own merges touch no left-side column: with no merge since its
+    // last sweep, it has nothing to do (twin and idle lines in a row).
+    if (swept[u] && sweptAt[u] == mergesMade)
+        return 0;
+    int changed = swept[u] ? collectWaiting(u, d) : -1;
+    if (changed == -1) {
+        changed = sweepAllRows(u, d);
+    } else {
+        for (int y : waiting) {
+            if (!holdsAEvery(ruleLeft[u], y) && sharesEvery(ruleLeft[u], y))
+                changed |= joinGroup(u, d, y);
+            rowMark[y] = 0;
+        }
     }
+    sweptAt[u] = mergesMade;
     return changed;
 }
 
