@@ -16,45 +16,12 @@ void resetProgram() {
     // Everything the chase keeps between its steps, so that a problem
     // chased after another starts as in a new process.
     std::fill(std::begin(columnOf), std::end(columnOf), 0);
-    next.clear();
-    merged.clear();
-    mergedCount.clear();
-    mergedBits.clear();
-    aCount.clear();
-    symbols.clear();
-    words = 0;
-    aBits.clear();
-    gaps.clear();
-    gapWords = 0;
-    changes.clear();
-    changesBefore.clear();
-    bChanges.clear();
-    bChangesKept.clear();
-    completeRow = 0;
-    ruleLeft.clear();
-    ruleRight.clear();
-    ruleOf.clear();
-    swept.clear();
-    readUpTo.clear();
-    readATo.clear();
-    aTurns.clear();
-    aTurnsBefore.clear();
-    sharedBits.clear();
-    sharedRows.clear();
-    readBefore.clear();
-    turnedWords.clear();
-    turnedEvery = false;
-    mergesMade = 0;
-    sweptAt.clear();
-    turnedMark.clear();
-    groups.clear();
-    found.clear();
+    bs = BSymbols();
+    ab = ABits();
+    logs = ChangeLogs();
+    rules = Rules();
+    sweep = Sweep();
     relabelled.clear();
-    groupCount.clear();
-    allAGroup.clear();
-    rowMark.clear();
-    markNow = 0;
-    waiting.clear();
 }
 
 void loadProblem(const std::string &bytes) {
