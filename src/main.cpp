@@ -135,6 +135,7 @@ struct Rules {
     std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
     std::vector<int> allAGroup;           // allAGroup[u]: see above
     std::vector<std::uint64_t> sweptAt;   // sweptAt[u]: mergesMade when its last sweep ended
+    std::vector<int> lastLine;            // lastLine[u]: the last dependency of rule u
 };
 Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
@@ -656,6 +657,10 @@ void prepareRules() {
     rules.groupCount.assign(count, 0);
     rules.allAGroup.assign(count, -1);
     rules.sweptAt.assign(count, 0);
+    rules.lastLine.assign(count, -1);
+    for (int d = 0; d < fuggn; ++d)
+        if (rules.ruleOf[d] != -1)
+            rules.lastLine[rules.ruleOf[d]] = d;
 }
 
 std::uint64_t hashRow(const std::vector<int> &columns, int r) {
@@ -1039,16 +1044,14 @@ bool oneSymbolEach(const std::vector<int> &columns) {
 // Rows that are not waiting and agree with each other are merged already;
 // each waiting row joins its group, or starts one.
 int sweepRule(int u, int d) {
-    if (rules.swept[u] == settled)
+    // Its own merges touch no left-side column: with no merge since its
+    // last sweep, it has nothing to do (twin and idle lines in a row).
+    if (rules.swept[u] == settled || (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade))
         return 0;
     if (oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
-    // Its own merges touch no left-side column: with no merge since its
-    // last sweep, it has nothing to do (twin and idle lines in a row).
-    if (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade)
-        return 0;
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
     if (changed == -1) {
         changed = sweepAllRows(u, d);
@@ -1060,6 +1063,45 @@ int sweepRule(int u, int d) {
         }
     }
     rules.sweptAt[u] = logs.mergesMade;
+    return changed;
+}
+
+// Whether rule u would do nothing if swept now: it is settled, or had a
+// sweep since the last merge.
+bool fresh(int u) {
+    return rules.swept[u] == settled || (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade);
+}
+
+// One pass over the dependencies, in order; returns 1 when a cell changed.
+// Once every rule with a dependency still to come in the pass is fresh, no
+// merge can happen before the pass ends, and it ends there.
+int sweepPass() {
+    const std::size_t count = rules.ruleLeft.size();
+    std::size_t alive = count, aliveSettled = 0, freshAlive = 0; // alive: rules still to come
+    for (std::size_t u = 0; u < count; ++u) {
+        aliveSettled += rules.swept[u] == settled;
+        freshAlive += fresh(static_cast<int>(u));
+    }
+    int changed = 0;
+    for (int d = 0; d < fuggn && freshAlive < alive; ++d) {
+        const int u = rules.ruleOf[d];
+        if (u == -1)
+            continue;
+        const bool wasSettled = rules.swept[u] == settled, wasFresh = fresh(u);
+        const std::uint64_t before = logs.mergesMade;
+        changed |= sweepRule(u, d);
+        const bool isSettled = rules.swept[u] == settled; // fresh, now, either way
+        aliveSettled += isSettled && !wasSettled;
+        if (logs.mergesMade != before)
+            freshAlive = aliveSettled + !isSettled; // only the settled and u itself
+        else
+            freshAlive += !wasFresh;
+        if (rules.lastLine[u] == d) {
+            --alive;
+            aliveSettled -= isSettled;
+            --freshAlive;
+        }
+    }
     return changed;
 }
 
@@ -1093,9 +1135,7 @@ int doMainLoop() {
             aPassStart[c] = logs.aTurnsBefore[c] + logs.aTurns[c].size();
         }
         int changed = 0;
-        for (int d = 0; d < fuggn; ++d)
-            if (rules.ruleOf[d] != -1)
-                changed |= sweepRule(rules.ruleOf[d], d);
+        changed |= sweepPass();
         forgetChanges(logs.changes, logs.changesBefore, passStart);
         forgetChanges(logs.aTurns, logs.aTurnsBefore, aPassStart);
         const int complete = checkRowA();
