@@ -9,6 +9,11 @@
 //   generate_problem long-left COMPONENTS REPEATS
 //   generate_problem wide COMPONENTS
 //   generate_problem blank LINES
+//   generate_problem backward COMPONENTS DEPENDENCIES SEED
+//   generate_problem wide-rules COMPONENTS
+//   generate_problem idle-lines LINES
+//   generate_problem wide-twins LINES
+//   generate_problem empty-left-wide COMPONENTS
 //
 // chain: component i holds attributes i and i+1 and dependency j is
 // j -> j+1 (counting modulo ATTRIBUTES-1), the dependencies listed last to
@@ -24,6 +29,20 @@
 // left side is A written REPEATS times, ->D.
 // wide: components A, one component of 250 attributes, and A->B, B->C.
 // blank: empty lines only.
+// backward: components of 2 to 5 attributes near a random position i of
+// 250, dependencies Ai -> Aj with j a little above i (half of them with a
+// second left-side attribute below i), listed by left-side
+// attribute from the highest down, so that what the chase learns moves one
+// link per pass.
+// wide-rules: a chain of 200 links listed backward over COMPONENTS rows,
+// then 100 rules whose left sides hold 150 attributes: every pass turns
+// many rows "a" in one column, and every wide rule looks at them again.
+// idle-lines: a chain of 245 links listed backward, then LINES short
+// dependencies over attributes no component holds, which never apply.
+// wide-twins: a chain of 200 links listed backward, then LINES copies of
+// one dependency whose left side holds 199 attributes.
+// empty-left-wide: COMPONENTS rows of attribute A, then one dependency with
+// an empty left side and 250 attributes found only there on the right.
 // Attributes are bytes: every byte but the line ends and the separators.
 
 #include <algorithm>
@@ -51,7 +70,10 @@ int usage() {
                  "       generate_problem empty-lines COMPONENTS LINES\n"
                  "       generate_problem long-left COMPONENTS REPEATS\n"
                  "       generate_problem wide COMPONENTS\n"
-                 "       generate_problem blank LINES\n";
+                 "       generate_problem blank LINES\n"
+                 "       generate_problem backward COMPONENTS DEPENDENCIES SEED\n"
+                 "       generate_problem wide-rules|empty-left-wide COMPONENTS\n"
+                 "       generate_problem idle-lines|wide-twins LINES\n";
     return 2;
 }
 
@@ -86,6 +108,84 @@ std::string random(int components, int dependencies, const std::vector<char> &at
     for (int j = 0; j < dependencies; ++j)
         text += side(1, 3) + "->" + side(1, 3) + '\n';
     return text;
+}
+
+std::string backward(int components, int dependencies, const std::vector<char> &attribute,
+                     unsigned seed) {
+    std::mt19937 engine(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); };
+    const int last = static_cast<int>(attribute.size()) - 1;
+    std::string text;
+    for (int r = 0; r < components; ++r) {
+        const int at = pick(0, last);
+        std::string line;
+        for (int n = pick(2, 5); n > 0; --n) {
+            if (!line.empty())
+                line += ',';
+            line += attribute[std::clamp(at + pick(-2, 2), 0, last)];
+        }
+        text += line + '\n';
+    }
+    text += '\n';
+    // Each line keyed by its first left-side attribute, highest first.
+    std::vector<std::pair<int, std::string>> lines;
+    for (int d = 0; d < dependencies; ++d) {
+        const int i = pick(0, last - 1);
+        std::string line(1, attribute[i]);
+        if (i > 0 && pick(0, 1) == 0)
+            line += std::string(",") + attribute[pick(0, i - 1)];
+        line += std::string("->") + attribute[std::min(last, i + pick(1, 8))] + '\n';
+        lines.emplace_back(i, std::move(line));
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const auto &x, const auto &y) { return x.first > y.first; });
+    for (const auto &line : lines)
+        text += line.second;
+    return text;
+}
+
+// Components i, i+1 over the first `links` + 1 attributes, `rows` of them,
+// and the dependencies i -> i+1 from the last link down.
+std::string backwardChain(long rows, int links, const std::vector<char> &attribute) {
+    std::string text;
+    for (long r = 0; r < rows; ++r)
+        text += std::string{attribute[r % links], ',', attribute[r % links + 1], '\n'};
+    text += '\n';
+    for (int j = links - 1; j >= 0; --j)
+        text += std::string{attribute[j], '-', '>', attribute[j + 1], '\n'};
+    return text;
+}
+
+std::string repeat(const std::string &line, long times);
+
+std::string shaped(const std::string &kind, long count, const std::vector<char> &attribute) {
+    if (kind == "wide-rules") {
+        std::string text = backwardChain(count, 200, attribute);
+        for (int k = 0; k < 100; ++k) {
+            for (int c = 0; c < 150; ++c)
+                text += attribute[(k + c) % 200];
+            text += std::string("->") + attribute[201 + k % 49] + '\n';
+        }
+        return text;
+    }
+    if (kind == "idle-lines") {
+        std::string text = backwardChain(250, 245, attribute);
+        std::mt19937 engine(1);
+        auto spare = [&] {
+            return attribute[std::uniform_int_distribution<int>(246, 250)(engine)];
+        };
+        for (long n = 0; n < count; ++n)
+            text += std::string{spare(), '-', '>', spare(), '\n'};
+        return text;
+    }
+    if (kind == "wide-twins") {
+        std::string line(attribute.begin(), attribute.begin() + 199);
+        return backwardChain(200, 200, attribute) +
+               repeat(line + "->" + attribute[199] + '\n', count);
+    }
+    // empty-left-wide
+    return repeat("A\n", count) + "\n->" +
+           std::string(attribute.begin() + 1, attribute.begin() + 251) + '\n';
 }
 
 std::string repeat(const std::string &line, long times) {
@@ -127,7 +227,17 @@ int main(int argc, char *argv[]) {
     const std::string kind = argv[1];
     std::vector<char> attribute = usableBytes();
     std::string text;
-    if (kind == "chain" || kind == "random" || kind == "dense") {
+    if ((kind == "wide-rules" || kind == "idle-lines" || kind == "wide-twins" ||
+         kind == "empty-left-wide") &&
+        argc == 3) {
+        text = shaped(kind, std::atol(argv[2]), attribute);
+    } else if (kind == "backward") {
+        if (argc != 5)
+            return usage();
+        attribute.resize(250);
+        text = backward(std::atoi(argv[2]), std::atoi(argv[3]), attribute,
+                        std::strtoul(argv[4], nullptr, 10));
+    } else if (kind == "chain" || kind == "random" || kind == "dense") {
         if (argc != (kind == "chain" ? 5 : 6))
             return usage();
         const int components = std::atoi(argv[2]);

@@ -13,6 +13,15 @@ void resetProgram() {
     rowa.clear();
     mezon = 0;
     problemText.clear();
+    // Everything the chase keeps between its steps, so that a problem
+    // chased after another starts as in a new process.
+    std::fill(std::begin(columnOf), std::end(columnOf), 0);
+    bs = BSymbols();
+    ab = ABits();
+    logs = ChangeLogs();
+    rules = Rules();
+    sweep = Sweep();
+    relabelled.clear();
 }
 
 void loadProblem(const std::string &bytes) {

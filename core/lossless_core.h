@@ -54,7 +54,9 @@ void writeReport(std::ostream &report, const char *verdict);
 std::string readFailure(ReadResult result);
 int fail(const std::string &name, const std::string &reason);
 
-// Empties the store and the tableau, as at program start.
+// Empties the store, the tableau and all the chase keeps between its steps,
+// as at program start: a problem chased after another starts as in a new
+// process.
 void resetProgram();
 
 // Resets, then reads the problem from its bytes.

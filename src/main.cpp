@@ -59,42 +59,102 @@ int mezon = 0;                   // number of columns
 //
 // Which rows hold "a" is also kept as bits, so that the rows holding "a" in
 // several columns are found a word at a time. The rows relabelled in a
-// column are logged, so that a dependency looks only at rows whose left side
-// changed since its last sweep.
-std::vector<std::vector<int>> next; // next[c]: the rings of column c, or empty
-std::unordered_map<std::uint64_t, std::pair<int, int>> merged; // {c, r}: symbol, next row
-std::vector<int> mergedCount;           // mergedCount[c]: rows of column c in merged
-std::vector<std::uint64_t> mergedBits;  // bit r of mergedBits[word(c, r)]: {c, r} in merged
-std::vector<int> aCount;                // aCount[c]: rows with "a" in column c
-std::vector<int> symbols;               // symbols[c]: distinct symbols in column c
-std::size_t words = 0;                  // words of bits per column
-std::vector<std::uint64_t> aBits;       // bit r of aBits[word(c, r)]: row r holds "a" in c
-std::vector<std::uint64_t> gaps;        // bit i of gaps[c * gapWords + i / 64]: word i
-std::size_t gapWords = 0;               //   of column c has a row without "a"
-std::vector<std::vector<int>> changes;  // changes[c]: rows relabelled in column c, in order
-std::vector<std::size_t> changesBefore; // changesBefore[c]: entries dropped off changes[c]
-std::vector<std::vector<int>> bChanges; // bChanges[c]: rows that came to share a "b" in c
-std::vector<std::size_t> bChangesKept;  // bChangesKept[c]: entries after the last tidying
-int completeRow = 0;                    // the lowest complete row, or dekn
+// column are logged, so that a rule looks only at rows whose left side
+// changed since its last sweep. The machinery comes in five parts, each
+// with what always holds of it.
+
+// The "b" symbols of each column beyond t. Invariants: a row's bit is set
+// in mergedBits exactly when merged holds its entry, and mergedCount[c]
+// counts them; a written-out column (t[c] not empty) keeps its rings in
+// next[c] and nothing in merged; symbols[c] is the number of distinct
+// symbols in column c, "a" included; a row's bit in sharedBits, once set,
+// stays set. Written only by the merges (equateSymbols and its helpers).
+struct BSymbols {
+    std::vector<std::vector<int>> next; // next[c]: the rings of column c, or empty
+    std::unordered_map<std::uint64_t, std::pair<int, int>> merged; // {c, r}: symbol, next row
+    std::vector<int> mergedCount;          // mergedCount[c]: rows of column c in merged
+    std::vector<std::uint64_t> mergedBits; // bit r of mergedBits[word(c, r)]: {c, r} in merged
+    std::vector<int> symbols;              // symbols[c]: distinct symbols in column c
+    std::vector<std::uint64_t> sharedBits; // bit r of sharedBits[word(c, r)]: row r has shared
+                                           //   a "b" in c (and may hold "a" since)
+    std::vector<int> sharedRows;           // sharedRows[c]: rows with their bit in sharedBits
+};
+BSymbols bs;
+
+// Which rows hold "a", as bits, words per column. Invariants: the bits
+// past the last row are set, so that a full word is all ones; a word's
+// gap bit is clear exactly when the word is full; aCount[c] is the number
+// of rows with "a" in c; completeRow is the lowest row with rowa[r] ==
+// mezon, or dekn. Bits are only ever set (markA).
+struct ABits {
+    std::size_t words = 0;            // words of bits per column
+    std::size_t gapWords = 0;         // words of gap bits per column
+    std::vector<std::uint64_t> aBits; // bit r of aBits[word(c, r)]: row r holds "a" in c
+    std::vector<std::uint64_t> gaps;  // bit i of gaps[c * gapWords + i / 64]: word i of
+                                      //   column c has a row without "a"
+    std::vector<int> aCount;          // aCount[c]: rows with "a" in column c
+    int completeRow = 0;              // the lowest complete row, or dekn
+};
+ABits ab;
+
+// What changed, for the rules to take up. Invariants: entry k of a log of
+// column c has the position xBefore[c] + k for its whole life, so that a
+// reader keeps its place across dropped and forgotten entries; entries
+// before the start of the pass under way have been read by every rule and
+// go at its end. bChanges lists (with repeats until tidied) every row that
+// holds a shared "b" in c. mergesMade only grows.
+struct ChangeLogs {
+    std::vector<std::vector<int>> changes;  // changes[c]: rows given another "b" in c, in order
+    std::vector<std::size_t> changesBefore; // changesBefore[c]: entries dropped off changes[c]
+    std::vector<std::vector<int>> aTurns;   // aTurns[c]: rows turned "a" in column c, in order
+    std::vector<std::size_t> aTurnsBefore;  // aTurnsBefore[c]: entries dropped off aTurns[c]
+    std::vector<std::vector<int>> bChanges; // bChanges[c]: rows that came to share a "b" in c
+    std::vector<std::size_t> bChangesKept;  // bChangesKept[c]: entries after the last tidying
+    std::uint64_t mergesMade = 0;           // merges so far, in any column
+};
+ChangeLogs logs;
 
 // Dependencies with the same distinct columns on each side act alike, so
 // the chase works on rules: a rule is the distinct left-side columns and the
 // distinct right-side columns that are not on the left. Twin dependencies
-// share one rule, and so what it has seen.
-std::vector<std::vector<int>> ruleLeft;  // ruleLeft[u]: left-side columns of rule u
-std::vector<std::vector<int>> ruleRight; // ruleRight[u]: right-side columns of rule u
-std::vector<int> ruleOf;    // ruleOf[d]: rule of dependency d, or -1: it changes nothing
-std::vector<char> swept;    // swept[u]: whether rule u had its first sweep, or settled
+// share one rule, and so what it has seen. Invariants, after each sweep of
+// rule u: any two rows that agree on its left side agree on its right side;
+// groups[u] holds, under the symbols it holds now, at most one row of each
+// group of rows that agree on the left side without "a" throughout, and
+// every row it holds is one findGroup may return; allAGroup[u] is a row of
+// the group with "a" throughout the left side, or -1 when there is none.
+struct Rules {
+    std::vector<std::vector<int>> ruleLeft;  // ruleLeft[u]: left-side columns of rule u
+    std::vector<std::vector<int>> ruleRight; // ruleRight[u]: right-side columns of rule u
+    std::vector<int> ruleOf; // ruleOf[d]: rule of dependency d, or -1: it changes nothing
+    std::vector<char> swept; // swept[u]: whether rule u had its first sweep, or settled
+    std::vector<std::vector<std::size_t>>
+        readUpTo; // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
+    std::vector<std::vector<std::size_t>> readATo; // readATo[u][i]: the same for aTurns
+    std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for free
+    std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
+    std::vector<int> allAGroup;           // allAGroup[u]: see above
+    std::vector<std::uint64_t> sweptAt;   // sweptAt[u]: mergesMade when its last sweep ended
+    std::vector<int> lastLine;            // lastLine[u]: the last dependency of rule u
+};
+Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
-std::vector<std::vector<std::size_t>>
-    readUpTo;                         // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
-std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for a free slot
-std::vector<int> found;               // rows found by a word-wise search
-std::vector<int> relabelled;          // the rows of a ring being relabelled
-std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
-std::vector<std::size_t> rowMark;     // rows waiting in the sweep under way
-std::size_t markNow = 0;              // the mark of the sweep under way
-std::vector<int> waiting;             // the rows waiting, in order
+
+// Scratch of the sweep under way. Invariants: between sweeps no row holds
+// rowMark[r] == markNow, and turnedMark is all clear; markNow only grows.
+struct Sweep {
+    std::vector<int> found;                // rows found by a word-wise search
+    std::vector<std::size_t> rowMark;      // rows waiting in the sweep under way
+    std::size_t markNow = 0;               // the mark of the sweep under way
+    std::vector<int> waiting;              // the rows waiting, in order
+    std::vector<std::size_t> readBefore;   // readATo of the rule being swept, before it read
+    std::vector<std::size_t> turnedWords;  // the words of bits where rows turned "a", each once
+    std::vector<std::uint64_t> turnedMark; // bit i of turnedMark[i / 64]: word i is listed
+    bool turnedEvery = false;              // instead of turnedWords: every word
+};
+Sweep sweep;
+
+std::vector<int> relabelled; // the rows of a ring being relabelled
 
 // A program that explains a run may follow the chase: it hears when each
 // pass starts (from 1) and of every merge, in the order the chase makes
@@ -261,7 +321,7 @@ ReadResult processInput(std::string name) {
 // hash table of the groups. The chase thus ends in the state, pass by pass,
 // that visiting every pair would give, without visiting them.
 
-std::size_t word(int c, int r) { return static_cast<std::size_t>(c) * words + r / 64; }
+std::size_t word(int c, int r) { return static_cast<std::size_t>(c) * ab.words + r / 64; }
 
 std::uint64_t bit(int r) { return std::uint64_t{1} << (r % 64); }
 
@@ -276,7 +336,7 @@ int countTrailingZeros(std::uint64_t bits) {
 #endif
 }
 
-bool holdsA(int r, int c) { return (aBits[word(c, r)] & bit(r)) != 0; }
+bool holdsA(int r, int c) { return (ab.aBits[word(c, r)] & bit(r)) != 0; }
 
 std::uint64_t mergedKey(int r, int c) {
     return static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint32_t>(r);
@@ -288,25 +348,25 @@ int symbol(int r, int c) {
         return cellA;
     if (!t[c].empty())
         return t[c][r];
-    if (mergedBits[word(c, r)] & bit(r))
-        return merged.find(mergedKey(r, c))->second.first;
+    if (bs.mergedBits[word(c, r)] & bit(r))
+        return bs.merged.find(mergedKey(r, c))->second.first;
     return r + 1;
 }
 
 // The next row in the ring of row r's "b" symbol in column c.
 int ringNext(int r, int c) {
-    if (!next[c].empty())
-        return next[c][r];
-    if (mergedBits[word(c, r)] & bit(r))
-        return merged.find(mergedKey(r, c))->second.second;
+    if (!bs.next[c].empty())
+        return bs.next[c][r];
+    if (bs.mergedBits[word(c, r)] & bit(r))
+        return bs.merged.find(mergedKey(r, c))->second.second;
     return r;
 }
 
 void forgetMerged(int r, int c) {
-    if (mergedBits[word(c, r)] & bit(r)) {
-        merged.erase(mergedKey(r, c));
-        mergedBits[word(c, r)] &= ~bit(r);
-        --mergedCount[c];
+    if (bs.mergedBits[word(c, r)] & bit(r)) {
+        bs.merged.erase(mergedKey(r, c));
+        bs.mergedBits[word(c, r)] &= ~bit(r);
+        --bs.mergedCount[c];
     }
 }
 
@@ -320,8 +380,8 @@ void writeOut(int c) {
         ring.push_back(ringNext(r, c));
     }
     t[c] = std::move(held);
-    next[c] = std::move(ring);
-    for (int r : bChanges[c])
+    bs.next[c] = std::move(ring);
+    for (int r : logs.bChanges[c])
         forgetMerged(r, c);
 }
 
@@ -330,29 +390,29 @@ void writeOut(int c) {
 void setShared(int r, int c, int s, int n) {
     if (!t[c].empty()) {
         t[c][r] = s;
-        next[c][r] = n;
+        bs.next[c][r] = n;
         return;
     }
-    merged[mergedKey(r, c)] = {s, n};
-    if (!(mergedBits[word(c, r)] & bit(r))) {
-        mergedBits[word(c, r)] |= bit(r);
-        ++mergedCount[c];
+    bs.merged[mergedKey(r, c)] = {s, n};
+    if (!(bs.mergedBits[word(c, r)] & bit(r))) {
+        bs.mergedBits[word(c, r)] |= bit(r);
+        ++bs.mergedCount[c];
     }
 }
 
 void noteComplete(int r) {
-    if (rowa[r] >= mezon && r < completeRow)
-        completeRow = r;
+    if (rowa[r] >= mezon && r < ab.completeRow)
+        ab.completeRow = r;
 }
 
 void markA(int r, int c) {
-    std::uint64_t &bits = aBits[word(c, r)];
+    std::uint64_t &bits = ab.aBits[word(c, r)];
     bits |= bit(r);
     if (bits == ~std::uint64_t{0}) {
-        const std::size_t i = word(c, r) - static_cast<std::size_t>(c) * words;
-        gaps[c * gapWords + i / 64] &= ~bit(static_cast<int>(i % 64));
+        const std::size_t i = word(c, r) - static_cast<std::size_t>(c) * ab.words;
+        ab.gaps[c * ab.gapWords + i / 64] &= ~bit(static_cast<int>(i % 64));
     }
-    ++aCount[c];
+    ++ab.aCount[c];
     ++rowa[r];
     noteComplete(r);
 }
@@ -361,41 +421,46 @@ void markA(int r, int c) {
 // starts as a symbol of its own: row r's is r + 1, in every column.
 void constructTable() {
     t.assign(mezon, std::vector<int>());
-    merged.clear();
-    mergedCount.assign(mezon, 0);
-    next.assign(mezon, std::vector<int>());
-    aCount.assign(mezon, 0);
-    symbols.assign(mezon, dekn);
-    words = (static_cast<std::size_t>(dekn) + 63) / 64;
-    gapWords = (words + 63) / 64;
-    aBits.assign(words * mezon, 0);
-    mergedBits.assign(words * mezon, 0);
-    gaps.assign(gapWords * mezon, 0);
-    changes.assign(mezon, std::vector<int>());
-    changesBefore.assign(mezon, 0);
-    bChanges.assign(mezon, std::vector<int>());
-    bChangesKept.assign(mezon, 0);
-    completeRow = dekn;
+    bs.merged.clear();
+    bs.mergedCount.assign(mezon, 0);
+    bs.next.assign(mezon, std::vector<int>());
+    ab.aCount.assign(mezon, 0);
+    bs.symbols.assign(mezon, dekn);
+    ab.words = (static_cast<std::size_t>(dekn) + 63) / 64;
+    ab.gapWords = (ab.words + 63) / 64;
+    ab.aBits.assign(ab.words * mezon, 0);
+    bs.mergedBits.assign(ab.words * mezon, 0);
+    ab.gaps.assign(ab.gapWords * mezon, 0);
+    logs.changes.assign(mezon, std::vector<int>());
+    logs.changesBefore.assign(mezon, 0);
+    logs.aTurns.assign(mezon, std::vector<int>());
+    logs.aTurnsBefore.assign(mezon, 0);
+    bs.sharedBits.assign(ab.words * mezon, 0);
+    bs.sharedRows.assign(mezon, 0);
+    sweep.turnedMark.assign(ab.gapWords, 0);
+    logs.bChanges.assign(mezon, std::vector<int>());
+    logs.bChangesKept.assign(mezon, 0);
+    ab.completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
         // The bits past the last row count as "a", so that a full word is
         // all ones.
         if (dekn % 64 != 0)
-            aBits[word(c, dekn - 1)] = ~std::uint64_t{0} << (dekn % 64);
-        for (std::size_t i = 0; i < words; ++i)
-            gaps[c * gapWords + i / 64] |= bit(static_cast<int>(i % 64));
+            ab.aBits[word(c, dekn - 1)] = ~std::uint64_t{0} << (dekn % 64);
+        for (std::size_t i = 0; i < ab.words; ++i)
+            ab.gaps[c * ab.gapWords + i / 64] |= bit(static_cast<int>(i % 64));
     }
     for (int r = 0; r < dekn; ++r) {
         for (int c : dek[r]) {
             if (!holdsA(r, c)) {
                 markA(r, c);
-                --symbols[c];
+                --bs.symbols[c];
             }
         }
         noteComplete(r);
     }
     for (int c = 0; c < mezon; ++c)
-        if (aCount[c] > 0)
-            ++symbols[c]; // the rows with "a" hold one symbol between them
+        if (ab.aCount[c] > 0)
+            ++bs.symbols[c]; // the rows with "a" hold one symbol between them
 }
 
 // The steps before the chase: zeroes the a-counts, sets the number of
@@ -419,28 +484,38 @@ bool smallerRing(int c, int j, int k) {
 
 // A column's log is dropped when it outgrows an eighth of the rows (and a
 // few more, so that small tableaux see it happen too); a rule that has not
-// read it all then sweeps all rows instead.
-void logChange(int r, int c) {
-    std::vector<int> &log = changes[c];
+// read a log of "b" relabellings all then sweeps all rows instead, and one
+// that has not read a log of rows turned "a" looks at the bits.
+void logTo(std::vector<int> &log, std::size_t &before, int r) {
     log.push_back(r);
     if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
-        changesBefore[c] += log.size();
+        before += log.size();
         log.clear();
     }
 }
 
+void logChange(int r, int c) {
+    logTo(logs.changes[c], logs.changesBefore[c], r);
+    if (!(bs.sharedBits[word(c, r)] & bit(r))) {
+        bs.sharedBits[word(c, r)] |= bit(r);
+        ++bs.sharedRows[c];
+    }
+}
+
+void logATurn(int r, int c) { logTo(logs.aTurns[c], logs.aTurnsBefore[c], r); }
+
 // Logs that row r now shares a "b" symbol in column c. The log is tidied
 // when it has doubled: rows since turned "a", and repeats, go.
 void logSharing(int r, int c) {
-    std::vector<int> &log = bChanges[c];
+    std::vector<int> &log = logs.bChanges[c];
     log.push_back(r);
-    if (log.size() <= 2 * bChangesKept[c] + 16)
+    if (log.size() <= 2 * logs.bChangesKept[c] + 16)
         return;
     std::sort(log.begin(), log.end());
     log.erase(std::unique(log.begin(), log.end()), log.end());
     log.erase(std::remove_if(log.begin(), log.end(), [c](int x) { return symbol(x, c) == cellA; }),
               log.end());
-    bChangesKept[c] = log.size();
+    logs.bChangesKept[c] = log.size();
 }
 
 // Makes the symbols of rows j and k in column c one, throughout the column,
@@ -478,7 +553,7 @@ int equateSymbols(int c, int j, int k) {
             else
                 forgetMerged(x, c);
             markA(x, c);
-            logChange(x, c);
+            logATurn(x, c);
         }
     } else {
         // One ring of the two: "to" is followed by the rows given way, then
@@ -492,10 +567,11 @@ int equateSymbols(int c, int j, int k) {
             logSharing(x, c);
         }
         if (t[c].empty() &&
-            static_cast<std::size_t>(mergedCount[c]) > static_cast<std::size_t>(dekn) / 16 + 4)
+            static_cast<std::size_t>(bs.mergedCount[c]) > static_cast<std::size_t>(dekn) / 16 + 4)
             writeOut(c);
     }
-    --symbols[c];
+    --bs.symbols[c];
+    ++logs.mergesMade;
     return kept;
 }
 
@@ -543,13 +619,13 @@ std::vector<int> distinctColumns(std::vector<int> columns) {
 // Turns the dependencies into rules; a dependency whose right side holds
 // nothing but left-side columns changes nothing and gets none.
 void prepareRules() {
-    ruleLeft.clear();
-    ruleRight.clear();
-    ruleOf.assign(fuggn, -1);
+    rules.ruleLeft.clear();
+    rules.ruleRight.clear();
+    rules.ruleOf.assign(fuggn, -1);
     std::unordered_map<std::string, int> known; // a rule's columns, written as bytes
     for (int d = 0; d < fuggn; ++d) {
         if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
-            ruleOf[d] = ruleOf[d - 1]; // a repeated line, the commonest twin
+            rules.ruleOf[d] = rules.ruleOf[d - 1]; // a repeated line, the commonest twin
             continue;
         }
         std::vector<int> left = distinctColumns(fuggbal[d]);
@@ -566,18 +642,25 @@ void prepareRules() {
             key += static_cast<char>(c);
         for (int c : right)
             key += static_cast<char>(c);
-        const auto entry = known.emplace(std::move(key), static_cast<int>(ruleLeft.size()));
+        const auto entry = known.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
         if (entry.second) {
-            ruleLeft.push_back(std::move(left));
-            ruleRight.push_back(std::move(right));
+            rules.ruleLeft.push_back(std::move(left));
+            rules.ruleRight.push_back(std::move(right));
         }
-        ruleOf[d] = entry.first->second;
+        rules.ruleOf[d] = entry.first->second;
     }
-    const std::size_t count = ruleLeft.size();
-    swept.assign(count, 0);
-    readUpTo.assign(count, std::vector<std::size_t>());
-    groups.assign(count, std::vector<int>());
-    groupCount.assign(count, 0);
+    const std::size_t count = rules.ruleLeft.size();
+    rules.swept.assign(count, 0);
+    rules.readUpTo.assign(count, std::vector<std::size_t>());
+    rules.readATo.assign(count, std::vector<std::size_t>());
+    rules.groups.assign(count, std::vector<int>());
+    rules.groupCount.assign(count, 0);
+    rules.allAGroup.assign(count, -1);
+    rules.sweptAt.assign(count, 0);
+    rules.lastLine.assign(count, -1);
+    for (int d = 0; d < fuggn; ++d)
+        if (rules.ruleOf[d] != -1)
+            rules.lastLine[rules.ruleOf[d]] = d;
 }
 
 std::uint64_t hashRow(const std::vector<int> &columns, int r) {
@@ -610,93 +693,109 @@ bool holdsAEvery(const std::vector<int> &columns, int r) {
 // and is not waiting, and returns it; without one, y enters the table and
 // the result is -1.
 int findGroup(int u, int y) {
-    std::vector<int> &table = groups[u];
+    std::vector<int> &table = rules.groups[u];
     const std::size_t mask = table.size() - 1;
     bool present = false;
-    for (std::size_t i = hashRow(ruleLeft[u], y) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hashRow(rules.ruleLeft[u], y) & mask;; i = (i + 1) & mask) {
         const int x = table[i];
         if (x == -1) {
             if (!present) {
                 table[i] = y;
-                ++groupCount[u];
+                ++rules.groupCount[u];
             }
             return -1;
         }
         if (x == y)
             present = true;
-        else if (rowMark[x] != markNow && rowsAgree(ruleLeft[u], x, y))
+        else if (sweep.rowMark[x] != sweep.markNow && rowsAgree(rules.ruleLeft[u], x, y))
             return x;
     }
 }
 
-// Rebuilds rule u's table at twice the size, keeping one row per group:
-// one that is not waiting where there is one. Rows whose symbols changed
-// since they entered are filed under the symbols they hold now.
+// Rebuilds rule u's table at twice the size with one row per group, filed
+// under the symbols it holds now. Rows still waiting are left out: each is
+// looked up, and filed again where its group has no row, when its turn
+// comes. So every row kept is one that findGroup may return, and no group
+// is kept only by a row that the lookups pass over.
 void growGroups(int u) {
-    std::vector<int> old = std::move(groups[u]);
-    groups[u].assign(std::max<std::size_t>(16, old.size() * 2), -1);
-    groupCount[u] = 0;
-    const std::size_t mask = groups[u].size() - 1;
+    std::vector<int> old = std::move(rules.groups[u]);
+    rules.groups[u].assign(std::max<std::size_t>(16, old.size() * 2), -1);
+    rules.groupCount[u] = 0;
+    const std::size_t mask = rules.groups[u].size() - 1;
     for (int x : old) {
-        if (x == -1)
+        if (x == -1 || sweep.rowMark[x] == sweep.markNow)
             continue;
-        for (std::size_t i = hashRow(ruleLeft[u], x) & mask;; i = (i + 1) & mask) {
-            int &held = groups[u][i];
+        for (std::size_t i = hashRow(rules.ruleLeft[u], x) & mask;; i = (i + 1) & mask) {
+            int &held = rules.groups[u][i];
             if (held == -1) {
                 held = x;
-                ++groupCount[u];
+                ++rules.groupCount[u];
                 break;
             }
-            if (rowsAgree(ruleLeft[u], held, x)) {
-                if (rowMark[held] == markNow)
-                    held = x;
+            if (rowsAgree(rules.ruleLeft[u], held, x))
                 break;
-            }
         }
     }
 }
 
 // Joins waiting row y to its group in rule u's table, as dependency d.
 int joinGroup(int u, int d, int y) {
-    if ((groupCount[u] + 1) * 2 > groups[u].size())
+    if ((rules.groupCount[u] + 1) * 2 > rules.groups[u].size())
         growGroups(u);
     const int x = findGroup(u, y);
-    return x != -1 ? mergeRightSides(d, ruleRight[u], y, x) : 0;
+    return x != -1 ? mergeRightSides(d, rules.ruleRight[u], y, x) : 0;
 }
 
 void addWaiting(int r) {
-    if (rowMark[r] != markNow) {
-        rowMark[r] = markNow;
-        waiting.push_back(r);
+    if (sweep.rowMark[r] != sweep.markNow) {
+        sweep.rowMark[r] = sweep.markNow;
+        sweep.waiting.push_back(r);
     }
 }
 
 // The word i of the rows that hold "a" in every column given (every row,
 // with none given), and, with `without` other than -1, not in that column.
 std::uint64_t aWord(const std::vector<int> &columns, std::size_t i, int without) {
+    const std::uint64_t *at = ab.aBits.data() + i;
     std::uint64_t bits = ~std::uint64_t{0};
-    for (int c : columns)
-        bits &= aBits[c * words + i];
+    if (columns.size() == 1) // the common case, on every word of a column
+        bits = at[static_cast<std::size_t>(columns[0]) * ab.words];
+    else
+        for (int c : columns)
+            bits &= at[static_cast<std::size_t>(c) * ab.words];
     if (without != -1)
-        bits &= ~aBits[without * words + i];
-    if (i + 1 == words && dekn % 64 != 0)
+        bits &= ~ab.aBits[without * ab.words + i];
+    if (i + 1 == ab.words && dekn % 64 != 0)
         bits &= ~(~std::uint64_t{0} << (dekn % 64));
     return bits;
 }
 
 void addBits(std::uint64_t bits, std::size_t i) {
     for (; bits != 0; bits &= bits - 1)
-        found.push_back(static_cast<int>(i * 64) + countTrailingZeros(bits));
+        sweep.found.push_back(static_cast<int>(i * 64) + countTrailingZeros(bits));
 }
 
 // Fills found with the rows that hold "a" in every column of left but not
 // in column c, looking only at the words that hold a row without "a" in c.
 void findRowsToPromote(const std::vector<int> &left, int c) {
-    found.clear();
-    for (std::size_t g = 0; g < gapWords; ++g) {
-        for (std::uint64_t gap = gaps[c * gapWords + g]; gap != 0; gap &= gap - 1) {
+    sweep.found.clear();
+    // One or two left-side columns are the common case, and the loop runs
+    // over every word of a column: their words are read directly.
+    const std::uint64_t *first = left.empty() ? nullptr : &ab.aBits[left[0] * ab.words];
+    const std::uint64_t *second = left.size() == 2 ? &ab.aBits[left[1] * ab.words] : nullptr;
+    const std::uint64_t *inC = &ab.aBits[c * ab.words];
+    for (std::size_t g = 0; g < ab.gapWords; ++g) {
+        for (std::uint64_t gap = ab.gaps[c * ab.gapWords + g]; gap != 0; gap &= gap - 1) {
             const std::size_t i = g * 64 + countTrailingZeros(gap);
-            addBits(aWord(left, i, c), i);
+            std::uint64_t bits;
+            if (left.size() == 1)
+                bits = first[i] & ~inC[i];
+            else if (second != nullptr)
+                bits = first[i] & second[i] & ~inC[i];
+            else
+                bits = aWord(left, i, c);
+            if (bits != 0)
+                addBits(bits, i);
         }
     }
 }
@@ -704,10 +803,10 @@ void findRowsToPromote(const std::vector<int> &left, int c) {
 // A row that holds "a" in every column of left and in column c (c may be
 // -1), or -1.
 int findAllA(const std::vector<int> &left, int c) {
-    for (std::size_t i = 0; i < words; ++i) {
+    for (std::size_t i = 0; i < ab.words; ++i) {
         std::uint64_t bits = aWord(left, i, -1);
         if (c != -1)
-            bits &= aBits[c * words + i];
+            bits &= ab.aBits[c * ab.words + i];
         if (bits != 0)
             return static_cast<int>(i * 64) + countTrailingZeros(bits);
     }
@@ -718,17 +817,18 @@ int findAllA(const std::vector<int> &left, int c) {
 // each right-side column, its rows take "a" where one of them holds it, and
 // one symbol anyway.
 int sweepAllAGroup(int u, int d) {
-    const std::vector<int> &left = ruleLeft[u];
+    const std::vector<int> &left = rules.ruleLeft[u];
     int changed = 0;
-    for (int c : ruleRight[u]) {
-        if (symbols[c] == 1)
+    for (int c : rules.ruleRight[u]) {
+        if (bs.symbols[c] == 1)
             continue;
         findRowsToPromote(left, c);
-        if (found.empty())
+        if (sweep.found.empty())
             continue;
-        const int holder = findAllA(left, c);
-        const int target = holder != -1 ? holder : found[0];
-        for (int r : found)
+        const int rep = rules.allAGroup[u];
+        const int holder = rep != -1 && holdsA(rep, c) ? rep : findAllA(left, c);
+        const int target = holder != -1 ? holder : rep != -1 ? rep : sweep.found[0];
+        for (int r : sweep.found)
             changed |= mergeColumn(d, c, r, target);
     }
     return changed;
@@ -739,55 +839,203 @@ int sweepAllAGroup(int u, int d) {
 // every row that shares a "b" in a left-side column and may so agree with
 // another row.
 int sweepAllRows(int u, int d) {
-    const std::vector<int> &left = ruleLeft[u];
-    swept[u] = 1;
-    readUpTo[u].clear();
-    for (int c : left)
-        readUpTo[u].push_back(changesBefore[c] + changes[c].size());
-    groups[u].assign(16, -1);
-    groupCount[u] = 0;
+    const std::vector<int> &left = rules.ruleLeft[u];
+    rules.swept[u] = 1;
+    rules.readUpTo[u].clear();
+    rules.readATo[u].clear();
+    for (int c : left) {
+        rules.readUpTo[u].push_back(logs.changesBefore[c] + logs.changes[c].size());
+        rules.readATo[u].push_back(logs.aTurnsBefore[c] + logs.aTurns[c].size());
+    }
+    rules.groups[u].assign(16, -1);
+    rules.groupCount[u] = 0;
+    rules.allAGroup[u] = findAllA(left, -1);
     int changed = sweepAllAGroup(u, d);
-    waiting.clear();
-    ++markNow;
-    const int holder = findAllA(left, -1);
-    if (holder != -1)
-        findGroup(u, holder);
+    sweep.waiting.clear();
+    ++sweep.markNow;
     for (int c : left)
-        for (int r : bChanges[c])
+        for (int r : logs.bChanges[c])
             if (symbol(r, c) != cellA)
                 addWaiting(r);
-    for (int y : waiting) {
+    for (int y : sweep.waiting) {
         if (sharesEvery(left, y) && !holdsAEvery(left, y))
             changed |= joinGroup(u, d, y);
-        rowMark[y] = 0;
+        sweep.rowMark[y] = 0;
     }
     return changed;
 }
 
-// Collects in waiting, each once and marked, the rows relabelled in one of
-// rule u's left-side columns since it last looked. False when a log it
-// needs was dropped.
-bool collectWaiting(int u) {
-    waiting.clear();
-    ++markNow;
-    const std::vector<int> &left = ruleLeft[u];
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (readUpTo[u][i] < changesBefore[left[i]])
-            return false;
+// Adds to waiting the rows of the logs given, from what rule u has read of
+// them (read[i] for column left[i]), and marks them read.
+void collectFrom(const std::vector<std::vector<int>> &logs, const std::vector<std::size_t> &before,
+                 const std::vector<int> &left, std::vector<std::size_t> &read) {
     for (std::size_t i = 0; i < left.size(); ++i) {
-        const std::vector<int> &log = changes[left[i]];
-        const std::size_t before = changesBefore[left[i]];
-        for (std::size_t at = readUpTo[u][i] - before; at < log.size(); ++at)
-            addWaiting(log[at]);
-        readUpTo[u][i] = before + log.size();
+        const std::vector<int> &log = logs[left[i]];
+        const std::size_t dropped = before[left[i]];
+        if (read[i] >= dropped)
+            for (std::size_t at = read[i] - dropped; at < log.size(); ++at)
+                addWaiting(log[at]);
+        read[i] = dropped + log.size();
+    }
+}
+
+// The rows turned "a" in rule u's left-side columns since it last looked,
+// as the log counts them; past the rows, when a log it needs was dropped.
+std::size_t aTurnsUnread(int u) {
+    const std::vector<int> &left = rules.ruleLeft[u];
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (rules.readATo[u][i] < logs.aTurnsBefore[left[i]])
+            return static_cast<std::size_t>(dekn) + 1;
+        count += logs.aTurnsBefore[left[i]] + logs.aTurns[left[i]].size() - rules.readATo[u][i];
+    }
+    return count;
+}
+
+// Adds to waiting every row of the words listed that has "a" or a shared
+// "b" in each column of left but "a" in not all of them: the rows that may
+// agree with another row on left outside the group of rows with "a"
+// throughout. False, with some added, when there are more than limit.
+bool addMayAgree(const std::vector<int> &left, const std::vector<std::size_t> &list,
+                 std::size_t limit) {
+    // A row that may agree but lacks "a" somewhere shares a "b" there.
+    if (std::none_of(left.begin(), left.end(), [](int c) { return bs.sharedRows[c] > 0; }))
+        return true;
+    // Such a row is among those that came to share a "b" in a left-side
+    // column; when they are fewer than the words to look at, they wait.
+    std::size_t sharing = 0;
+    for (int c : left)
+        sharing += logs.bChanges[c].size();
+    if (sharing <= std::min(limit, sweep.turnedEvery ? ab.words : list.size())) {
+        for (int c : left)
+            for (int r : logs.bChanges[c])
+                addWaiting(r);
+        return true;
+    }
+    std::size_t count = 0;
+    const std::size_t end = sweep.turnedEvery ? ab.words : list.size();
+    for (std::size_t k = 0; k < end; ++k) {
+        const std::size_t i = sweep.turnedEvery ? k : list[k];
+        std::uint64_t may = ~std::uint64_t{0}, all = ~std::uint64_t{0};
+        for (int c : left) {
+            may &= ab.aBits[c * ab.words + i] | bs.sharedBits[c * ab.words + i];
+            all &= ab.aBits[c * ab.words + i];
+        }
+        for (std::uint64_t bits = may & ~all; bits != 0; bits &= bits - 1) {
+            if (++count > limit)
+                return false;
+            addWaiting(static_cast<int>(i * 64) + countTrailingZeros(bits));
+        }
     }
     return true;
+}
+
+// The words of bits that hold a row turned "a" in one of rule u's left-side
+// columns since it last looked, each once; every word when the logs are
+// long (reading them would cost more than looking at every word) or a log
+// it needs was dropped. Marks the logs read.
+void listTurnedWords(int u, bool every) {
+    const std::vector<int> &left = rules.ruleLeft[u];
+    sweep.turnedWords.clear();
+    sweep.turnedEvery = every;
+    if (!every) {
+        for (std::size_t k = 0; k < left.size(); ++k) {
+            const std::vector<int> &log = logs.aTurns[left[k]];
+            for (std::size_t at = rules.readATo[u][k] - logs.aTurnsBefore[left[k]]; at < log.size();
+                 ++at) {
+                const std::size_t i = static_cast<std::size_t>(log[at]) / 64;
+                if (!(sweep.turnedMark[i / 64] & bit(static_cast<int>(i % 64)))) {
+                    sweep.turnedMark[i / 64] |= bit(static_cast<int>(i % 64));
+                    sweep.turnedWords.push_back(i);
+                }
+            }
+        }
+        for (std::size_t i : sweep.turnedWords)
+            sweep.turnedMark[i / 64] = 0;
+    }
+    for (std::size_t k = 0; k < left.size(); ++k)
+        rules.readATo[u][k] = logs.aTurnsBefore[left[k]] + logs.aTurns[left[k]].size();
+}
+
+// The rows with "a" in every left-side column of rule u, in the words
+// listed, join the rest of that group (which agrees on the right side
+// already): in each right-side column they take "a" where one of the group
+// holds it, else the symbol of the row that stands for the group.
+int joinAllAGroup(int u, int d) {
+    const std::vector<int> &left = rules.ruleLeft[u];
+    int &rep = rules.allAGroup[u];
+    if (rep == -1 && sweep.turnedEvery)
+        rep = findAllA(left, -1);
+    for (std::size_t k = 0; rep == -1 && k < sweep.turnedWords.size(); ++k) {
+        const std::uint64_t all = aWord(left, sweep.turnedWords[k], -1);
+        if (all != 0)
+            rep = static_cast<int>(sweep.turnedWords[k] * 64) + countTrailingZeros(all);
+    }
+    if (rep == -1)
+        return 0;
+    int changed = 0;
+    for (int c : rules.ruleRight[u]) {
+        if (bs.symbols[c] == 1)
+            continue;
+        sweep.found.clear();
+        int holder = holdsA(rep, c) ? rep : -1;
+        if (sweep.turnedEvery) {
+            findRowsToPromote(left, c); // only the words with a row without "a" in c
+            if (holder == -1 && !sweep.found.empty())
+                holder = findAllA(left, c);
+        } else {
+            for (std::size_t i : sweep.turnedWords) {
+                const std::uint64_t all = aWord(left, i, -1), a = ab.aBits[c * ab.words + i];
+                if (holder == -1 && (all & a) != 0)
+                    holder = static_cast<int>(i * 64) + countTrailingZeros(all & a);
+                addBits(all & ~a, i);
+            }
+            // The rows outside the words listed hold the symbol rep holds:
+            // a new holder of "a" takes them along.
+            if (holder != -1 && holder != rep && !holdsA(rep, c))
+                sweep.found.push_back(rep);
+        }
+        const int target = holder != -1 ? holder : rep;
+        for (int r : sweep.found)
+            changed |= mergeColumn(d, c, r, target);
+    }
+    return changed;
+}
+
+// Collects in waiting, each once and marked, the rows whose symbols changed
+// in one of rule u's left-side columns since it last looked; returns 1 when
+// it merged rows itself, as dependency d, and -1 when a log of "b"
+// relabellings it needs was dropped. Of the rows turned "a", those with "a"
+// throughout the left side join their group a word at a time, here; of the
+// rest, only those that may agree with another row wait.
+int collectWaiting(int u, int d) {
+    sweep.waiting.clear();
+    ++sweep.markNow;
+    const std::vector<int> &left = rules.ruleLeft[u];
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (rules.readUpTo[u][i] < logs.changesBefore[left[i]])
+            return -1;
+    collectFrom(logs.changes, logs.changesBefore, left, rules.readUpTo[u]);
+    const std::size_t unread = aTurnsUnread(u);
+    if (unread == 0)
+        return 0;
+    const bool dropped = unread > static_cast<std::size_t>(dekn);
+    sweep.readBefore = rules.readATo[u];
+    listTurnedWords(u, unread * 8 > ab.words);
+    const int changed = joinAllAGroup(u, d);
+    // With one left-side column, every row turned "a" there has joined the
+    // group above. With more, the log's rows wait when they are fewer than
+    // the rows that may agree (the surplus added waits too, to no harm).
+    if (left.size() > 1 &&
+        !addMayAgree(left, sweep.turnedWords, dropped ? static_cast<std::size_t>(dekn) : unread))
+        collectFrom(logs.aTurns, logs.aTurnsBefore, left, sweep.readBefore);
+    return changed;
 }
 
 // Whether every row holds the same symbol in each of the columns given.
 bool oneSymbolEach(const std::vector<int> &columns) {
     for (int c : columns)
-        if (symbols[c] > 1)
+        if (bs.symbols[c] > 1)
             return false;
     return true;
 }
@@ -796,54 +1044,100 @@ bool oneSymbolEach(const std::vector<int> &columns) {
 // Rows that are not waiting and agree with each other are merged already;
 // each waiting row joins its group, or starts one.
 int sweepRule(int u, int d) {
-    if (swept[u] == settled)
+    // Its own merges touch no left-side column: with no merge since its
+    // last sweep, it has nothing to do (twin and idle lines in a row).
+    if (rules.swept[u] == settled || (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade))
         return 0;
-    if (oneSymbolEach(ruleRight[u])) {
-        swept[u] = settled; // its right side agrees in every row, now and from now on
+    if (oneSymbolEach(rules.ruleRight[u])) {
+        rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
-    if (!swept[u] || !collectWaiting(u))
-        return sweepAllRows(u, d);
+    int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
+    if (changed == -1) {
+        changed = sweepAllRows(u, d);
+    } else {
+        for (int y : sweep.waiting) {
+            if (!holdsAEvery(rules.ruleLeft[u], y) && sharesEvery(rules.ruleLeft[u], y))
+                changed |= joinGroup(u, d, y);
+            sweep.rowMark[y] = 0;
+        }
+    }
+    rules.sweptAt[u] = logs.mergesMade;
+    return changed;
+}
+
+// Whether rule u would do nothing if swept now: it is settled, or had a
+// sweep since the last merge.
+bool fresh(int u) {
+    return rules.swept[u] == settled || (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade);
+}
+
+// One pass over the dependencies, in order; returns 1 when a cell changed.
+// Once every rule with a dependency still to come in the pass is fresh, no
+// merge can happen before the pass ends, and it ends there.
+int sweepPass() {
+    const std::size_t count = rules.ruleLeft.size();
+    std::size_t alive = count, aliveSettled = 0, freshAlive = 0; // alive: rules still to come
+    for (std::size_t u = 0; u < count; ++u) {
+        aliveSettled += rules.swept[u] == settled;
+        freshAlive += fresh(static_cast<int>(u));
+    }
     int changed = 0;
-    for (int y : waiting) {
-        if (sharesEvery(ruleLeft[u], y))
-            changed |= joinGroup(u, d, y);
-        rowMark[y] = 0;
+    for (int d = 0; d < fuggn && freshAlive < alive; ++d) {
+        const int u = rules.ruleOf[d];
+        if (u == -1)
+            continue;
+        const bool wasSettled = rules.swept[u] == settled, wasFresh = fresh(u);
+        const std::uint64_t before = logs.mergesMade;
+        changed |= sweepRule(u, d);
+        const bool isSettled = rules.swept[u] == settled; // fresh, now, either way
+        aliveSettled += isSettled && !wasSettled;
+        if (logs.mergesMade != before)
+            freshAlive = aliveSettled + !isSettled; // only the settled and u itself
+        else
+            freshAlive += !wasFresh;
+        if (rules.lastLine[u] == d) {
+            --alive;
+            aliveSettled -= isSettled;
+            --freshAlive;
+        }
     }
     return changed;
 }
 
 // At the end of a pass every rule has looked at what was logged before the
 // pass began; those entries go.
-void forgetChanges(const std::vector<std::size_t> &passStart) {
+void forgetChanges(std::vector<std::vector<int>> &logs, std::vector<std::size_t> &before,
+                   const std::vector<std::size_t> &passStart) {
     for (int c = 0; c < mezon; ++c) {
-        if (passStart[c] <= changesBefore[c])
+        if (passStart[c] <= before[c])
             continue;
-        std::vector<int> &log = changes[c];
-        log.erase(log.begin(), log.begin() + (passStart[c] - changesBefore[c]));
-        changesBefore[c] = passStart[c];
+        std::vector<int> &log = logs[c];
+        log.erase(log.begin(), log.begin() + (passStart[c] - before[c]));
+        before[c] = passStart[c];
     }
 }
 
 // The lowest complete row, or -1.
-int checkRowA() { return completeRow < dekn ? completeRow : -1; }
+int checkRowA() { return ab.completeRow < dekn ? ab.completeRow : -1; }
 
 // Passes over every dependency until a pass ends with a complete row (its
 // number is returned) or changes nothing (-1).
 int doMainLoop() {
     prepareRules();
-    rowMark.assign(dekn, 0);
-    std::vector<std::size_t> passStart(mezon);
+    sweep.rowMark.assign(dekn, 0);
+    std::vector<std::size_t> passStart(mezon), aPassStart(mezon);
     for (int pass = 1;; ++pass) {
         if (watchPass)
             watchPass(pass);
-        for (int c = 0; c < mezon; ++c)
-            passStart[c] = changesBefore[c] + changes[c].size();
+        for (int c = 0; c < mezon; ++c) {
+            passStart[c] = logs.changesBefore[c] + logs.changes[c].size();
+            aPassStart[c] = logs.aTurnsBefore[c] + logs.aTurns[c].size();
+        }
         int changed = 0;
-        for (int d = 0; d < fuggn; ++d)
-            if (ruleOf[d] != -1)
-                changed |= sweepRule(ruleOf[d], d);
-        forgetChanges(passStart);
+        changed |= sweepPass();
+        forgetChanges(logs.changes, logs.changesBefore, passStart);
+        forgetChanges(logs.aTurns, logs.aTurnsBefore, aPassStart);
         const int complete = checkRowA();
         if (complete != -1)
             return complete;

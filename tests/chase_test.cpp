@@ -3,10 +3,12 @@
 #include "lossless_core.h"
 
 #include "case_name.h"
+#include "reference_chase.h"
 #include "tableau_checks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -92,6 +94,79 @@ TEST(UpdateRows, EquatesSymbolsThroughoutTheColumn) {
     EXPECT_EQ(tableLetters(), (std::vector<std::string>{"aabb", "aaab", "bbba"}));
     EXPECT_EQ(rowa[1], 3);
     EXPECT_EQ(checkRowA(), -1);
+}
+
+// A rule's table of groups grows in the middle of an incremental sweep
+// while it still holds a row that is waiting and has come to agree with a
+// row that is not. Here A->B files one row of each group d..j in the first
+// pass; then Z->A starts a new group, and C->A gives the rows of group e
+// the "b" of group d in A, whose rows hold "a" in B. In the second pass
+// A->B takes the rows of Z first, and the second of them makes the table
+// grow while group e's row is still waiting: the grown table must keep
+// group d's row, or group e never turns "a" in B. Which row the old table
+// holds first depends on the symbols, so the groups come in several orders.
+std::string waitingRowProblem(const std::vector<std::string> &groups) {
+    std::string text;
+    for (const std::string &group : groups) {
+        const char name = group[0];
+        if (name == 'd') // three rows, so that group e's "b" gives way
+            text += "d,C,B\nd\nd\n";
+        else if (name == 'e')
+            text += "e,C\ne\n";
+        else
+            text += std::string{name, '\n', name, '\n'};
+    }
+    // Rows that take no part keep the change logs from being dropped, so
+    // that the second pass sweeps incrementally.
+    for (int r = 0; r < 200; ++r)
+        text += "Y\n";
+    return text + "\nd->A\ne->A\nf->A\ng->A\nh->A\ni->A\nj->A\nA->B\nZ->A\nC->A\n";
+}
+
+TEST(Chase, GrowingTableKeepsTheRowThatIsNotWaiting) {
+    const std::vector<std::vector<std::string>> orders = {
+        {"d", "e", "f", "g", "h", "i", "j", "Z"}, {"e", "d", "f", "g", "h", "i", "j", "Z"},
+        {"f", "g", "h", "d", "i", "j", "e", "Z"}, {"Z", "j", "i", "h", "g", "f", "e", "d"},
+        {"d", "Z", "j", "e", "i", "f", "h", "g"}, {"g", "e", "Z", "h", "d", "j", "f", "i"}};
+    for (const std::vector<std::string> &order : orders) {
+        const std::string problem = waitingRowProblem(order);
+        loadProblem(problem);
+        const ReferenceOutcome expected =
+            referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+        EXPECT_EQ(runChase(), expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        // Every row of groups d and e holds "a" in B.
+        const auto column = [](char c) {
+            return static_cast<int>(std::find(tfrom.begin(), tfrom.end(), c) - tfrom.begin());
+        };
+        int rowsOfDAndE = 0;
+        for (int r = 0; r < dekn; ++r)
+            if (dek[r][0] == column('d') || dek[r][0] == column('e')) {
+                EXPECT_EQ(tableLetters()[r][column('B')], 'a') << problem << "row " << r;
+                ++rowsOfDAndE;
+            }
+        EXPECT_EQ(rowsOfDAndE, 5);
+    }
+}
+
+// X->C makes the rows with "a" in X share one "b" in C. Then Y->X gives row
+// 128, which holds "a" in C, "a" in X, and in the next pass X->C must turn
+// C "a" in every row with "a" in X, though none of them is near row 128:
+// with over a thousand rows, the chase looks only at the words of bits
+// where rows turned "a", and the rest of the group must come along.
+TEST(Chase, NewHolderOfABringsItsGroupAlong) {
+    std::string problem;
+    for (int r = 0; r < 1100; ++r)
+        problem += r == 5 ? "Y,X\n" : r < 64 ? "X\n" : r == 128 ? "Y,C\n" : "Z\n";
+    problem += "\nX->C\nY->X\n";
+    loadProblem(problem);
+    const ReferenceOutcome expected =
+        referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+    EXPECT_EQ(runChase(), expected.row);
+    EXPECT_EQ(tableLetters(), expected.letters);
+    const int c = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());
+    for (int r = 0; r < 64; ++r)
+        EXPECT_EQ(tableLetters()[r][c], 'a') << "row " << r;
 }
 
 } // namespace

@@ -207,6 +207,85 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
     EXPECT_GT(chased, 300);
 }
 
+// The chase by groups, which the tests below trust on large tableaux, ends
+// as the plain chase does.
+TEST(ChaseProperties, ChaseByGroupsEndsAsThePlainChaseDoes) {
+    std::mt19937 random(4096);
+    const Shape shapes[] = {{"ABCDE", 5, 4, 6, 2}, {"ABCDEFGHIJ", 40, 3, 12, 2}};
+    int lossless = 0;
+    for (int i = 0; i < 2000; ++i) {
+        loadProblem(i % 3 == 2 ? hostileProblem(random) : randomProblem(random, shapes[i % 3]));
+        const int columns = static_cast<int>(tfrom.size());
+        const ReferenceOutcome plain = referenceChase(dek, fuggbal, fuggjobb, columns);
+        const ReferenceOutcome grouped = referenceChaseByGroups(dek, fuggbal, fuggjobb, columns);
+        EXPECT_EQ(grouped.row, plain.row) << problemText;
+        EXPECT_EQ(grouped.letters, plain.letters) << problemText;
+        lossless += plain.row != -1;
+    }
+    EXPECT_GT(lossless, 200);
+}
+
+// A problem of exactly `rows` components, most of one or two attributes
+// (so that many rows hold "b" in a column and share it once merged), a few
+// wider ones, some late in the list; then dependencies with one or two
+// attributes a side, a few of them listed so that one pass feeds the next.
+std::string largeProblem(std::mt19937 &random, int rows, const std::string &alphabet) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
+    std::string text;
+    for (int r = 0; r < rows; ++r) {
+        const int width = pick(0, 99) < 97 ? pick(1, 2) : pick(3, 6);
+        for (int n = 0; n < width; ++n)
+            text += std::string(n ? "," : "") + attribute();
+        text += '\n';
+    }
+    text += '\n';
+    for (int n = pick(2, 6); n > 0; --n) // backward links: one pass each
+        text += std::string(1, alphabet[n]) + "->" + alphabet[n + 1] + '\n';
+    for (int n = pick(2, 10); n > 0; --n) {
+        text += attribute();
+        if (pick(0, 2) == 0)
+            text += std::string(",") + attribute();
+        text += std::string("->") + attribute() + '\n';
+    }
+    return text;
+}
+
+// Tableaux where a column's bits fill exactly one word or one word of gap
+// bits (64 and 4,096 rows), one row either side of those, twice those, and
+// 64 rows by 64 columns: the fast chase ends as the chase by groups does.
+TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnLargeTableaux) {
+    std::mt19937 random(8192);
+    const std::string narrow = "ABCDEFGHIJKL";
+    std::string wide;
+    for (int c = 0; c < 64; ++c)
+        wide += static_cast<char>(c < 26 ? 'A' + c : c < 52 ? 'a' + c - 26 : '0' + c - 52);
+    const int sizes[] = {63, 64, 65, 127, 4095, 4096, 4097, 8191, 8192, 8193, 12289};
+    int lossless = 0, chased = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (int rows : sizes) {
+            for (const std::string &alphabet : {narrow, wide}) {
+                if (rows > 127 && alphabet.size() > narrow.size())
+                    continue; // the wide ones stay around 64 x 64 cells
+                const std::string problem = largeProblem(random, rows, alphabet);
+                loadProblem(problem);
+                const ReferenceOutcome expected =
+                    referenceChaseByGroups(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+                ASSERT_EQ(dekn, rows);
+                EXPECT_EQ(runChase(), expected.row) << "rows " << rows << " round " << round;
+                EXPECT_EQ(tableLetters(), expected.letters)
+                    << "rows " << rows << " round " << round;
+                lossless += expected.row != -1;
+                loadProblem(problem);
+                buildTable();
+                chased += tableLetters() != expected.letters;
+            }
+        }
+    }
+    EXPECT_GT(chased, 30);
+    EXPECT_GT(lossless, 3);
+}
+
 // What a watcher hears of the chase is a faithful account: replayed from
 // the initial tableau, every merge joins two rows that agree on the
 // dependency's left side at that moment, and the merges end in the final

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ReferenceOutcome {
@@ -129,5 +131,67 @@ inline TextbookOutcome textbookChase(const std::vector<std::vector<int>> &compon
             }
         if (!changed)
             return outcome;
+// The same chase for tableaux too large to visit every pair: within one
+// dependency's sweep no left-side symbol changes (a column on both sides
+// already agrees), so every row is merged with the first row that agrees
+// with it on the left side, and the rows of each symbol are listed, so that
+// a merge relabels the smaller list (or turns the other into "a"). The
+// tests check it against the plain chase on small problems.
+inline ReferenceOutcome referenceChaseByGroups(const std::vector<std::vector<int>> &components,
+                                               const std::vector<std::vector<int>> &left,
+                                               const std::vector<std::vector<int>> &right,
+                                               int columns) {
+    const int rows = static_cast<int>(components.size());
+    // cell[r][c]: 0 for "a", else a "b" symbol; holders[c][s]: rows holding s
+    std::vector<std::vector<int>> cell(rows, std::vector<int>(columns));
+    std::vector<std::vector<std::vector<int>>> holders(columns,
+                                                       std::vector<std::vector<int>>(rows + 1));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            cell[r][c] = r + 1;
+        for (int c : components[r])
+            cell[r][c] = 0;
+        for (int c = 0; c < columns; ++c)
+            holders[c][cell[r][c]].push_back(r);
+    }
+    auto merge = [&](int c, int x, int y) {
+        int keep = cell[x][c], drop = cell[y][c];
+        if (keep == drop)
+            return false;
+        if (drop == 0 || (keep != 0 && holders[c][keep].size() < holders[c][drop].size()))
+            std::swap(keep, drop);
+        for (int r : holders[c][drop]) {
+            cell[r][c] = keep;
+            holders[c][keep].push_back(r);
+        }
+        holders[c][drop].clear();
+        return true;
+    };
+    for (;;) {
+        bool changed = false;
+        for (std::size_t d = 0; d < left.size(); ++d) {
+            std::map<std::vector<int>, int> first;
+            for (int r = 0; r < rows; ++r) {
+                std::vector<int> key;
+                for (int c : left[d])
+                    key.push_back(cell[r][c]);
+                const auto entry = first.emplace(std::move(key), r);
+                if (!entry.second)
+                    for (int c : right[d])
+                        changed = merge(c, entry.first->second, r) || changed;
+            }
+        }
+        std::vector<std::string> table;
+        int complete = -1;
+        for (int r = 0; r < rows; ++r) {
+            std::string text;
+            for (int c = 0; c < columns; ++c)
+                text += cell[r][c] == 0 ? 'a' : 'b';
+            if (complete == -1 && text == std::string(columns, 'a'))
+                complete = r;
+            table.push_back(std::move(text));
+        }
+        if (complete != -1 || !changed)
+            return {complete, table};
     }
 }
