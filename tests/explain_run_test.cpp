@@ -21,9 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The language comes from the environment unless a test sets it: it is
+// English here, whatever the locale of the one who runs the tests.
+#ifdef _WIN32
+const std::string withoutLocale;
+#else
+const std::string withoutLocale = "env -u LC_ALL -u LC_MESSAGES -u LANG ";
+#endif
+
 RunResult runExplain(const std::vector<std::string> &args, const std::string &shellAfter = "",
                      const std::string &shellBefore = "") {
-    return runProgram(LOSSLESS_EXPLAIN_EXE, args, shellBefore, shellAfter);
+    return runProgram(LOSSLESS_EXPLAIN_EXE, args, shellBefore + withoutLocale, shellAfter);
 }
 
 std::string replacedAll(std::string text, const std::string &from, const std::string &to) {
@@ -197,13 +205,14 @@ TEST(ExplainCommandLine, HelpAndVersion) {
     const std::string text = withoutCr(help.out);
     EXPECT_EQ(
         text.rfind(
-            "usage: lossless-explain [--format text|html|json] [--steps first|all] [-o FILE]\n"
-            "                        PROBLEM\n",
+            "usage: lossless-explain [--format text|html|json] [--steps first|all]\n"
+            "                        [--lang hu|en] [-o FILE] PROBLEM\n",
             0),
         0u)
         << text;
     for (const char *shown :
-         {"--format", "--steps", "--output FILE", "--help", "--version", "standard input"})
+         {"--format", "--steps", "--lang hu|en", "--output FILE", "--help", "--version",
+          "standard input"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
