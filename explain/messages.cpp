@@ -36,9 +36,9 @@ constexpr Entry catalogue[] = {
     {Msg::verdictLossy, "not lossless", "nem veszteségmentes"},
     {Msg::verdictLine, "Verdict: {}", "Eredmény: {}"},
     {Msg::verdictNoteOneHint, "for the file as written; see the hint",
-     "a fájlra úgy, ahogy meg van írva; lásd a tippet"},
+     "a fájlra, ahogy le van írva; lásd a tippet"},
     {Msg::verdictNoteHints, "for the file as written; see the {} hints",
-     "a fájlra úgy, ahogy meg van írva; lásd {a} {} tippet"},
+     "a fájlra, ahogy le van írva; lásd {a} {} tippet"},
     {Msg::reasonLossless,
      "The decomposition is lossless: the tableau has a row of all \"a\" (row {}), so every tuple "
      "of the join of the projections is a tuple of the relation.",
@@ -195,7 +195,7 @@ constexpr Entry catalogue[] = {
     {Msg::hintLetterCase,
      "{} here and {} (line {}) are different attributes, as upper and lower case differ; if one "
      "attribute is meant, write it the same way everywhere",
-     "{a} {} itt és {a} {} ({}. sor) két különböző attribútum, mert a kis- és a nagybetű "
+     "{a} {} itt és {a} {} (a fájl {}. sora) két különböző attribútum, mert a kis- és a nagybetű "
      "különbözik; ha ugyanazt az attribútumot jelentik, írja mindenhol ugyanúgy"},
     {Msg::hintAttributeInNoComponent,
      "attribute {} occurs in no component, so no decomposition of this schema can be lossless",
@@ -253,9 +253,9 @@ constexpr Entry catalogue[] = {
      "({})",
      "{}: {a} {}. és {a} {}. sor (az üres bal oldalon bármely két sor megegyezik); {a} {} "
      "oszlopban „{}” helyére „{}” kerül ({})"},
-    {Msg::stepOneRow, "row {}", "sor: {}"},
-    {Msg::stepRows, "rows {}", "sorok: {}"},
-    {Msg::stepRowsMore, "rows {}, ... {} rows in all", "sorok: {}, … összesen {} sor"},
+    {Msg::stepOneRow, "row {}", "érintett sor: {}"},
+    {Msg::stepRows, "rows {}", "érintett sorok: {}"},
+    {Msg::stepRowsMore, "rows {}, ... {} rows in all", "érintett sorok: {}, … összesen {} sor"},
     {Msg::stopCompleteFromStart,
      "Row {} was all \"a\" from the start; the chase stopped after pass {}.",
      "{A} {}. sor kezdettől fogva csupa „a” volt; a chase-eljárás {a} {}. menet után leállt."},
@@ -387,7 +387,8 @@ constexpr Entry catalogue[] = {
      "ellenőrizte."},
     {Msg::lostNothingAdded,
      "{}: starting from {}, no component adds anything, so {} is never reached.",
-     "{}: {a} {} halmazból indulva egyik tag sem ad hozzá semmit, így {a} {} sosem érhető el."},
+     "{}: {a} {} halmazból indulva egyik tag sem ad hozzá semmit, így {a} {} halmaz sosem érhető "
+     "el."},
     {Msg::lostAdded, "{}: starting from {}, {}; that gives {}, without {}.",
      "{}: {a} {} halmazból indulva {}; ez {a} {} halmazt adja, {a} {} nélkül."},
     {Msg::stepAdds, "row {} adds {}", "{a} {}. sor hozzáadja {a} {} halmazt"},
