@@ -300,7 +300,7 @@ void writeCounterexample(Sink &out, const Explanation &e) {
 }
 
 void writeHtml(Sink &out, const Explanation &e) {
-    const std::string title = "lossless-explain: " + escaped(printableLine(e.name));
+    const std::string title = "lossless-explain: " + escaped(problemName(e));
     out << "<!DOCTYPE html>\n<html lang=\""
         << (currentLanguage() == Language::hungarian ? "hu" : "en")
         << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title

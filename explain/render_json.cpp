@@ -224,7 +224,7 @@ void writeJson(Sink &out, const Explanation &e) {
     // One object, its members in this order, each value but the steps
     // written by the library.
     const std::pair<const char *, json> members[] = {
-        {"problem", printableLine(e.name)},
+        {"problem", problemName(e)},
         // How symbols are named: as in a chase by hand (see explanation.h).
         {"symbols", "textbook"},
         // A fixed word for programs, in every language.

@@ -312,7 +312,7 @@ void writeCounterexample(Sink &out, const Explanation &e) {
 }
 
 void writeText(Sink &out, const Explanation &e) {
-    out << "lossless-explain: " << printableLine(e.name) << "\n\n";
+    out << "lossless-explain: " << problemName(e) << "\n\n";
     const std::string note = verdictNote(e), repaired = repairedVerdict(e);
     out << filled(Msg::verdictLine, {verdictWords(e)}) << (note.empty() ? "" : " (" + note + ")")
         << "\n\n";

@@ -25,6 +25,13 @@ std::string printableLine(const std::string &bytes) {
     return out;
 }
 
+std::string problemName(const Explanation &e) {
+    for (Language language : {Language::english, Language::hungarian})
+        if (e.name == message(Msg::standardInput, language))
+            return message(Msg::standardInput);
+    return printableLine(e.name);
+}
+
 std::string listed(const std::vector<std::string> &items) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i)

@@ -18,6 +18,10 @@ std::string listed(const std::vector<std::string> &items);
 // Bytes of a line as printable ASCII: others as \xNN, a backslash as \\.
 std::string printableLine(const std::string &bytes);
 
+// The problem's name as printable text: the file name's bytes as
+// printableLine shows them, or standard input in the current language.
+std::string problemName(const Explanation &e);
+
 // Attribute names of the columns, as "{A, B}".
 std::string columnSet(const Explanation &e, const std::vector<int> &columns);
 
