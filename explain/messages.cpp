@@ -390,7 +390,7 @@ constexpr Entry catalogue[] = {
      "{}: {a} {} halmazból indulva egyik tag sem ad hozzá semmit, így {a} {} halmaz sosem érhető "
      "el."},
     {Msg::lostAdded, "{}: starting from {}, {}; that gives {}, without {}.",
-     "{}: {a} {} halmazból indulva {}; ez {a} {} halmazt adja, {a} {} nélkül."},
+     "{}: {a} {} halmazból indulva {}; ez {a} {} halmazt adja, amelyből hiányzik {a} {}."},
     {Msg::stepAdds, "row {} adds {}", "{a} {}. sor hozzáadja {a} {} halmazt"},
     {Msg::emptyLeftAdds, "dependencies with an empty left side add {}",
      "az üres bal oldalú függőségek hozzáadják {a} {} halmazt"},
