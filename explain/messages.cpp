@@ -476,11 +476,11 @@ constexpr Entry catalogue[] = {
      "Megmutatja, hogyan dönt a lossless egy feladatfájlról: a fájlt, ahogy a\n"
      "program beolvasta, a valószínű hibákra vonatkozó tippeket, a tablót, a\n"
      "chase-eljárást lépésről lépésre, az eredményt, és ha a felbontás nem\n"
-     "veszteségmentes, egy ellenpéldát. Az eredmény áll elöl. 12 sornál vagy 12\n"
-     "oszlopnál nagyobb feladatnál minden tablóból és listából csak az első sorok,\n"
-     "a lépésekből az elsők látszanak, a többiből csak a számuk.\n"
+     "veszteségmentes, egy ellenpéldát. Az eredmény áll elöl. Ha a feladatnak\n"
+     "12-nél több sora vagy oszlopa van, minden tablóból és listából csak az első\n"
+     "sorok, a lépésekből az elsők látszanak, a többiből csak a számuk.\n"
      "\n"
-     "A FELADAT a feladatfájl, vagy - a szabványos bemenethez.\n"
+     "A FELADAT a feladatfájl neve, vagy - a szabványos bemenet olvasásához.\n"
      "\n"
      "Kapcsolók:\n"
      "  --format FORMÁTUM  text (alapértelmezés), html vagy json\n"
@@ -496,8 +496,8 @@ constexpr Entry catalogue[] = {
      "{}\n"
      "\n"
      "Kilépési kód: 0, ha a magyarázat elkészült; 1, ha egy fájl nem olvasható vagy\n"
-     "nem írható; 2, ha hiba van a parancssorban. Bővebben a kézikönyvoldal\n"
-     "(man lossless-explain) és a README.md szól róla.\n"},
+     "nem írható; 2, ha hiba van a parancssorban. Bővebben a magyar kézikönyvoldal\n"
+     "(man -L hu lossless-explain) és a README.md szól róla.\n"},
     {Msg::helpLanguageFromOption, "Language: English, chosen by --lang.",
      "Nyelv: magyar, a --lang kapcsoló szerint."},
     {Msg::helpLanguageFromVariable, "Language: English, chosen by {}.",
