@@ -348,7 +348,7 @@ constexpr Entry catalogue[] = {
      "Minden vetület tartalmazza a saját tagjának csupa „a” sorát (a tag tablósorából), és ezek "
      "mindenütt megegyeznek, ahol találkoznak, így a vetületek természetes összekapcsolása "
      "tartalmazza {a} {} sort, amely a relációban nincs benne: az összekapcsolás többet ad "
-     "vissza, mint amennyi a reláció."},
+     "vissza, mint ami a relációban van."},
 
     {Msg::designHeading, "Dependencies, keys and normal forms",
      "Függőségek, kulcsok és normálformák"},
