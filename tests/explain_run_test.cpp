@@ -589,5 +589,5 @@ TEST(ExplainCommandLine, HungarianMessages) {
     const RunResult fromStdin =
         runExplain({"--lang", "hu", "-"}, " <" + quoted(dir / "problem.txt"));
     EXPECT_EQ(fromStdin.status, 0);
-    EXPECT_EQ(fromStdin.out.rfind("lossless-explain: szabványos bemenet\n", 0), 0u);
+    EXPECT_EQ(withoutCr(fromStdin.out).rfind("lossless-explain: szabványos bemenet\n", 0), 0u);
 }
