@@ -25,6 +25,18 @@ std::string printableLine(const std::string &bytes) {
     return out;
 }
 
+namespace {
+
+// "x, y, z": the start of a list whose rest is counted.
+std::string commaList(const std::vector<std::string> &items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : ", ") + items[i];
+    return out;
+}
+
+} // namespace
+
 std::string problemName(const Explanation &e) {
     for (Language language : {Language::english, Language::hungarian})
         if (e.name == message(Msg::standardInput, language))
@@ -156,11 +168,11 @@ std::string repairedVerdict(const Explanation &e) {
     std::vector<std::string> numbers;
     for (std::size_t i = 0; i < lines.size() && i < named; ++i)
         numbers.push_back(filled(Msg::repairedLineNumber, {std::to_string(lines[i])}));
-    const std::string which = lines.size() == 1 ? filled(Msg::repairedLine, {numbers.front()})
-                              : lines.size() > named
-                                  ? filled(Msg::repairedLinesMore,
-                                           {listed(numbers), std::to_string(lines.size() - named)})
-                                  : filled(Msg::repairedLines, {listed(numbers)});
+    const std::string which =
+        lines.size() == 1      ? filled(Msg::repairedLine, {numbers.front()})
+        : lines.size() > named ? filled(Msg::repairedLinesMore,
+                                        {commaList(numbers), std::to_string(lines.size() - named)})
+                               : filled(Msg::repairedLines, {listed(numbers)});
     if (!e.repairedDecided)
         return filled(Msg::repairedUndecided, {which, std::to_string(repairsDecided)});
     const Msg outcome =

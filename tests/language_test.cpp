@@ -324,6 +324,34 @@ TEST(HungarianExplanations, HoldEverySectionAndNoEnglishSentence) {
         }
 }
 
+// The text with its lines joined again, as one paragraph.
+std::string flattened(const std::string &text) {
+    std::string out;
+    for (char ch : text)
+        if (ch == '\n' || ch == ' ') {
+            if (out.empty() || out.back() != ' ')
+                out += ' ';
+        } else
+            out += ch;
+    return out;
+}
+
+// More lines to repair than are named: the named ones are listed with
+// commas, and the rest counted.
+TEST(HungarianExplanations, RepairedLinesBeyondThoseNamed) {
+    std::string problem = "A,B\nB,C\n\n";
+    for (int d = 0; d < 10; ++d)
+        problem += "A, B -> C\n";
+    const Rendered en = renderedIn(problem, Language::english, explain::Detail::sized);
+    EXPECT_NE(flattened(en.text).find("(lines 4, 5, 6, 7, 8, 9, 10, 11 and 2 more repaired)"),
+              std::string::npos)
+        << en.text;
+    const Rendered hu = renderedIn(problem, Language::hungarian, explain::Detail::sized);
+    EXPECT_NE(flattened(hu.text).find("(a 4., 5., 6., 7., 8., 9., 10., 11. sor és további 2 sor"),
+              std::string::npos)
+        << hu.text;
+}
+
 std::size_t shownWidth(const std::string &line) {
     std::size_t shown = 0;
     for (char ch : line)
