@@ -1,4 +1,5 @@
 #include "explanation.h"
+#include "messages.h"
 
 #include "hints.h"
 #include "problem_lines.h"
@@ -205,7 +206,8 @@ Counterexample counterexampleFor(const Explanation &e) {
 
 } // namespace
 
-Explanation explainLoadedProblem(const std::string &name, Detail detail) {
+Explanation explainLoadedProblem(const std::string &name, Detail detail, Language language) {
+    const LanguageScope scope(language);
     Explanation e;
     e.name = name;
     const ProblemLines lines = splitLines(problemText);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "design.h"
+#include "messages.h"
 
 #include <functional>
 #include <optional>
@@ -37,7 +38,7 @@ struct Dependency {
 struct Hint {
     std::string kind; // a fixed word, for programs: see hints.h
     int line;         // the line it is about, from 1
-    std::string text; // what it means, ASCII
+    std::string text; // what it means: ASCII in English, UTF-8 in Hungarian
     // The line as probably meant, with every repair on that line made; a
     // "\n" in it ends a line. None when the slip has no one clear repair.
     std::optional<std::string> repaired;
@@ -123,8 +124,10 @@ struct Explanation {
 };
 
 // Reads the store the tool's reader filled from problemText, runs the tool's
-// chase with its watchers set, and gathers what the chase did.
-Explanation explainLoadedProblem(const std::string &name, Detail detail = Detail::sized);
+// chase with its watchers set, and gathers what the chase did. The hints are
+// worded in language.
+Explanation explainLoadedProblem(const std::string &name, Detail detail = Detail::sized,
+                                 Language language = currentLanguage());
 
 // Whether the problem is small enough to show a tableau for each step.
 bool textbookSize(const Explanation &e);

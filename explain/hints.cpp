@@ -13,55 +13,12 @@ namespace explain {
 
 namespace {
 
-// What the hints say, each a whole text; "{}" stands for the words filled
-// in, in order.
-namespace text {
-const char *const byteOrderMark = "the file starts with a UTF-8 byte-order mark (EF BB BF); it "
-                                  "was skipped, not read as attributes";
-const char *const spaceInDependency =
-    "a space in a dependency line is an attribute of its own, ' '; only commas separate here: "
-    "write A,B->C, not A, B -> C";
-const char *const typedArrow = "the arrow typed as {} is a character outside ASCII, not '->': its "
-                               "bytes are read as attributes of their own; write '->'";
-const char *const notAsciiInDependency =
-    "bytes that are not printable ASCII ({}) are attributes of their own";
-const char *const wrongArrow =
-    "'=>' is not the arrow: '=' and '>' are read as attributes; write '->'";
-const char *const noArrow = "no '-' in this dependency line: all of it is the left side and the "
-                            "right side is empty, so it changes nothing; write LEFT->RIGHT";
-const char *const singleDash =
-    "the first '-' ends the left side and the character after it is skipped, whatever it is: "
-    "here {} is skipped, not read; write '->'";
-const char *const arrowInComponent =
-    "a component line holds {}: the empty line between the components and the dependencies is "
-    "probably missing, so this dependency was read as a component";
-const char *const blankSeparator =
-    "this line looks empty but holds {}, so it does not end the components: it and the "
-    "dependency lines after it were read as components; the line between the sections must "
-    "hold nothing";
-const char *const separatorInComponent =
-    "in a component line, {} is read as an attribute of its own, not as a separator: only "
-    "commas and spaces separate attributes";
-const char *const separatorsInComponent =
-    "in a component line, {} are each read as an attribute of their own, not as separators: "
-    "only commas and spaces separate attributes";
-const char *const strayCarriageReturn =
-    "this line ends in a CR (\\x0D) that is not right before an LF, so it is not part of the "
-    "line end: it is read as an attribute";
-const char *const carriageReturnLineEnds =
-    "this line holds CRs (\\x0D) with text after them, as a file whose lines end in a CR alone "
-    "(as on an old Mac) has; only an LF ends a line, so {} lines were read as one, each CR as "
-    "an attribute";
-const char *const letterCase =
-    "{} here and {} (line {}) are different attributes, as upper and lower case differ; if one "
-    "attribute is meant, write it the same way everywhere";
-const char *const attributeInNoComponent =
-    "attribute {} occurs in no component, so no decomposition of this schema can be lossless";
-} // namespace text
+// What the hints say is in the catalogue (messages.h), each a whole text in
+// the language the explanation is made in.
 
 // "a tab", "3 tabs".
-std::string counted(std::size_t n, const std::string &one, const std::string &many) {
-    return n == 1 ? one : std::to_string(n) + " " + many;
+std::string counted(std::size_t n, Msg one, Msg many) {
+    return n == 1 ? message(one) : filled(many, {std::to_string(n)});
 }
 
 std::size_t occurrences(const std::string &text, const std::string &part) {
@@ -131,13 +88,13 @@ std::string blanksIn(const std::string &line) {
         return std::string();
     std::vector<std::string> held;
     if (spaces)
-        held.push_back(counted(spaces, "a space", "spaces"));
+        held.push_back(counted(spaces, Msg::oneSpace, Msg::manySpaces));
     if (tabs)
-        held.push_back(counted(tabs, "a tab", "tabs"));
+        held.push_back(counted(tabs, Msg::oneTab, Msg::manyTabs));
     if (noBreak)
-        held.push_back(counted(noBreak, "a no-break space", "no-break spaces"));
+        held.push_back(counted(noBreak, Msg::oneNoBreakSpace, Msg::manyNoBreakSpaces));
     if (crs)
-        held.push_back(counted(crs, "a CR", "CRs"));
+        held.push_back(counted(crs, Msg::oneCarriageReturn, Msg::manyCarriageReturns));
     return listed(held);
 }
 
@@ -145,11 +102,11 @@ void componentLine(const std::string &line, int n, Findings &found) {
     std::vector<std::string> names;
     std::string explains;
     if (line.find('\t') != std::string::npos) {
-        names.push_back("a tab (\\x09)");
+        names.push_back(message(Msg::namedTab));
         explains += '\t';
     }
     if (line.find(noBreakSpace) != std::string::npos) {
-        names.push_back("a no-break space (\\xC2\\xA0)");
+        names.push_back(message(Msg::namedNoBreakSpace));
         explains += noBreakSpace;
     }
     if (line.find(';') != std::string::npos) {
@@ -157,18 +114,18 @@ void componentLine(const std::string &line, int n, Findings &found) {
         explains += ';';
     }
     if (!names.empty())
-        found.add(
-            "separator-in-component", n,
-            filled(names.size() == 1 ? text::separatorInComponent : text::separatorsInComponent,
-                   {listed(names)}),
-            Fix::componentSeparators, line, explains);
+        found.add("separator-in-component", n,
+                  filled(names.size() == 1 ? Msg::hintSeparatorInComponent
+                                           : Msg::hintSeparatorsInComponent,
+                         {listed(names)}),
+                  Fix::componentSeparators, line, explains);
 }
 
 void dependencyLine(const std::string &line, int n, Findings &found) {
     std::string rest = line; // without the typed arrows
     for (const std::string &arrow : typedArrows())
         if (line.find(arrow) != std::string::npos) {
-            found.add("typed-arrow", n, filled(text::typedArrow, {printableLine(arrow)}),
+            found.add("typed-arrow", n, filled(Msg::hintTypedArrow, {printableLine(arrow)}),
                       Fix::arrows, line, arrow);
             for (std::size_t at; (at = rest.find(arrow)) != std::string::npos;)
                 rest.erase(at, arrow.size());
@@ -181,21 +138,21 @@ void dependencyLine(const std::string &line, int n, Findings &found) {
             odd += ch;
         }
     if (!odd.empty())
-        found.add("not-ascii-in-dependency", n, filled(text::notAsciiInDependency, {oddNames}),
+        found.add("not-ascii-in-dependency", n, filled(Msg::hintNotAsciiInDependency, {oddNames}),
                   Fix::none, line, odd);
     if (line.find(' ') != std::string::npos)
-        found.add("space-in-dependency", n, text::spaceInDependency, Fix::dependencySpaces, line,
-                  " ");
+        found.add("space-in-dependency", n, message(Msg::hintSpaceInDependency),
+                  Fix::dependencySpaces, line, " ");
     const std::size_t dash = line.find('-');
     if (line.find("=>") != std::string::npos)
-        found.add("wrong-arrow", n, text::wrongArrow, Fix::arrows, line, "=>");
+        found.add("wrong-arrow", n, message(Msg::hintWrongArrow), Fix::arrows, line, "=>");
     else if (!line.empty() && dash == std::string::npos && !typedArrow)
-        found.add("no-arrow", n, text::noArrow);
+        found.add("no-arrow", n, message(Msg::hintNoArrow));
     // A skipped ">" is the arrow's; a skipped "," separates nothing.
     if (dash != std::string::npos && dash + 1 < line.size() && line[dash + 1] != '>' &&
         line[dash + 1] != ',')
         found.add("single-dash", n,
-                  filled(text::singleDash, {attributeName(std::string(1, line[dash + 1]))}),
+                  filled(Msg::hintSingleDash, {attributeName(std::string(1, line[dash + 1]))}),
                   Fix::dash, line);
 }
 
@@ -204,8 +161,8 @@ void dependencyLine(const std::string &line, int n, Findings &found) {
 void slipsIn(const std::string &line, int n, bool asDependency, Findings &found) {
     const std::string rest = withoutTrailingCr(line);
     if (rest.size() != line.size())
-        found.add("stray-carriage-return", n, text::strayCarriageReturn, Fix::dropTrailingCr, line,
-                  "\r");
+        found.add("stray-carriage-return", n, message(Msg::hintStrayCarriageReturn),
+                  Fix::dropTrailingCr, line, "\r");
     if (asDependency)
         dependencyLine(rest, n, found);
     else
@@ -257,8 +214,8 @@ void letterCase(const Explanation &e, Findings &found) {
         const int r = columnOf[rare], c = columnOf[common];
         found.add(
             "letter-case", firstLine[r],
-            filled(text::letterCase, {attributeName(e.columns[r]), attributeName(e.columns[c]),
-                                      std::to_string(firstLine[c])}),
+            filled(Msg::hintLetterCase, {attributeName(e.columns[r]), attributeName(e.columns[c]),
+                                         std::to_string(firstLine[c])}),
             Fix::none, std::string(), std::string(1, rare));
     }
 }
@@ -280,7 +237,7 @@ void attributesInNoComponent(const Explanation &e, Findings &found) {
                 break;
             }
         found.add("attribute-in-no-component", line,
-                  filled(text::attributeInNoComponent, {attributeName(e.columns[c])}));
+                  filled(Msg::hintAttributeInNoComponent, {attributeName(e.columns[c])}));
     }
 }
 
@@ -309,13 +266,13 @@ void repair(const ProblemLines &lines, std::vector<Finding> &all) {
 std::vector<Hint> findHints(const Explanation &e, const ProblemLines &lines) {
     Findings found;
     if (lines.byteOrderMark)
-        found.add("byte-order-mark", 1, text::byteOrderMark);
+        found.add("byte-order-mark", 1, message(Msg::hintByteOrderMark));
     const auto crLineEnds = [&found](const std::string &line, int n) {
         std::string asLines = applied(Fix::crAsLineEnds, line);
-        found.add(
-            "carriage-return-line-ends", n,
-            filled(text::carriageReturnLineEnds, {std::to_string(occurrences(asLines, "\n") + 1)}),
-            Fix::crAsLineEnds, line, "\r");
+        found.add("carriage-return-line-ends", n,
+                  filled(Msg::hintCarriageReturnLineEnds,
+                         {std::to_string(occurrences(asLines, "\n") + 1)}),
+                  Fix::crAsLineEnds, line, "\r");
     };
     // Once a component line turns out to start the dependencies, it and the
     // lines after it are looked at as the dependency lines they are meant to
@@ -333,15 +290,15 @@ std::vector<Hint> findHints(const Explanation &e, const ProblemLines &lines) {
             if (!blanks.empty() && r + 1 < e.components.size() &&
                 !withCrLineEnds(e.components[r + 1].text) &&
                 !arrowIn(e.components[r + 1].text).empty()) {
-                found.add("blank-separator", component.line, filled(text::blankSeparator, {blanks}),
-                          Fix::emptyLine, line);
+                found.add("blank-separator", component.line,
+                          filled(Msg::hintBlankSeparator, {blanks}), Fix::emptyLine, line);
                 dependenciesFrom = component.line + 1;
                 continue;
             }
             const std::string arrow = arrowIn(line);
             if (!arrow.empty()) {
                 found.add("arrow-in-component", component.line,
-                          filled(text::arrowInComponent, {arrow}), Fix::emptyLineBefore, line);
+                          filled(Msg::hintArrowInComponent, {arrow}), Fix::emptyLineBefore, line);
                 dependenciesFrom = component.line;
             }
         }

@@ -4,6 +4,7 @@
 // counterexample; as text, HTML or JSON.
 
 #include "explanation.h"
+#include "messages.h"
 #include "render.h"
 #include "sink.h"
 
@@ -39,15 +40,122 @@
 
 namespace {
 
+using explain::message;
+using explain::Msg;
+
 const char *const program = "lossless-explain";
 
-int fail(const std::string &name, const std::string &reason) {
-    std::cerr << program << ": " << name << ": " << reason << std::endl;
+#ifdef _WIN32
+// A console shows UTF-8 bytes right only under the UTF-8 code page; as wide
+// text, it shows the accented letters under any. Handle is
+// STD_OUTPUT_HANDLE or STD_ERROR_HANDLE; null when it is a file or a pipe.
+HANDLE consoleOf(DWORD handle) {
+    const HANDLE h = GetStdHandle(handle);
+    DWORD mode;
+    return h != INVALID_HANDLE_VALUE && h != nullptr && GetConsoleMode(h, &mode) ? h : nullptr;
+}
+
+bool writeWide(HANDLE console, const char *bytes, std::size_t size) {
+    if (size == 0)
+        return true;
+    const int n = MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(size), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(size), wide.data(), n);
+    for (std::size_t at = 0; at < wide.size();) {
+        DWORD written = 0;
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - at, 8192));
+        if (!WriteConsoleW(console, wide.data() + at, chunk, &written, nullptr) || written == 0)
+            return false;
+        at += written;
+    }
+    return true;
+}
+
+// Standard output as a console: UTF-8 in, wide text out, a character split
+// between two writes kept until its last byte comes.
+class ConsoleBuffer : public std::streambuf {
+  public:
+    explicit ConsoleBuffer(HANDLE console) : console_(console) {}
+    ~ConsoleBuffer() override { flushWhole(true); }
+
+  protected:
+    int overflow(int ch) override {
+        if (ch == traits_type::eof())
+            return flushWhole(false) ? 0 : traits_type::eof();
+        pending_ += static_cast<char>(ch);
+        if (pending_.size() >= 4096 && !flushWhole(false))
+            return traits_type::eof();
+        return ch;
+    }
+    std::streamsize xsputn(const char *bytes, std::streamsize n) override {
+        pending_.append(bytes, static_cast<std::size_t>(n));
+        if (pending_.size() >= 4096 && !flushWhole(false))
+            return 0;
+        return n;
+    }
+    int sync() override { return flushWhole(false) ? 0 : -1; }
+
+  private:
+    bool flushWhole(bool all) {
+        std::size_t end = pending_.size();
+        if (!all) {
+            // Back to the start of the last character; keep it if cut short.
+            std::size_t start = end;
+            while (start > 0 && (static_cast<unsigned char>(pending_[start - 1]) & 0xC0) == 0x80)
+                --start;
+            if (start > 0) {
+                const unsigned char lead = static_cast<unsigned char>(pending_[start - 1]);
+                const std::size_t length = lead >= 0xF0   ? 4
+                                           : lead >= 0xE0 ? 3
+                                           : lead >= 0xC0 ? 2
+                                                          : 1;
+                if (end - (start - 1) < length)
+                    end = start - 1;
+            }
+        }
+        const bool ok = writeWide(console_, pending_.data(), end);
+        pending_.erase(0, end);
+        return ok;
+    }
+    HANDLE console_;
+    std::string pending_;
+};
+#endif
+
+// Writes a whole text for people to standard output or standard error: as
+// wide text to a Windows console, else as its UTF-8 bytes.
+bool writeText(std::ostream &stream, const std::string &text) {
+#ifdef _WIN32
+    if (const HANDLE console =
+            consoleOf(&stream == &std::cerr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE)) {
+        stream.flush();
+        return writeWide(console, text.data(), text.size());
+    }
+#endif
+    stream << text << std::flush;
+    return static_cast<bool>(stream);
+}
+
+int failed(const std::string &name, const std::string &reason) {
+    writeText(std::cerr, std::string(program) + ": " + name + ": " + reason + "\n");
     return 1;
 }
 
-std::string withErrno(const char *what) {
-    return errno != 0 ? std::string(what) + ": " + std::strerror(errno) : std::string(what);
+std::string withErrno(Msg what) {
+    return errno != 0 ? std::string(message(what)) + ": " + std::strerror(errno)
+                      : std::string(message(what));
+}
+
+// The tool's reading failures, in the language of the explanation.
+std::string readProblemFailure(ReadResult result) {
+    switch (result) {
+    case ReadResult::cannotOpen:
+        return withErrno(Msg::cannotOpenProblem);
+    case ReadResult::utf16:
+        return message(Msg::problemIsUtf16);
+    default:
+        return withErrno(Msg::cannotReadProblem);
+    }
 }
 
 // Standard input is read as bytes, as a problem file is: on Windows the
@@ -100,17 +208,30 @@ bool isStandardInput(const std::string &output) {
 int deliver(const std::string &output, bool toStdout,
             const std::function<void(std::ostream &)> &write) {
     if (toStdout) {
+#ifdef _WIN32
+        if (const HANDLE console = consoleOf(STD_OUTPUT_HANDLE)) {
+            ConsoleBuffer buffer(console);
+            std::ostream to(&buffer);
+            try {
+                write(to);
+                to.flush();
+            } catch (const explain::OutputFailed &) {
+            }
+            return to ? 0 : failed(message(Msg::standardOutput), message(Msg::cannotWriteOutput));
+        }
+#endif
         try {
             write(std::cout);
             std::cout.flush();
         } catch (const explain::OutputFailed &) {
         }
-        return std::cout ? 0 : fail("standard output", "cannot write the output");
+        return std::cout ? 0
+                         : failed(message(Msg::standardOutput), message(Msg::cannotWriteOutput));
     }
     errno = 0;
     std::ofstream out(output);
     if (!out)
-        return fail(output, withErrno("cannot create the output"));
+        return failed(output, withErrno(Msg::cannotCreateOutput));
     errno = 0;
     try {
         write(out);
@@ -118,7 +239,7 @@ int deliver(const std::string &output, bool toStdout,
     }
     out.close();
     if (out.fail())
-        return fail(output, withErrno("cannot write the output"));
+        return failed(output, withErrno(Msg::cannotWriteOutput));
     return 0;
 }
 
@@ -127,16 +248,16 @@ int deliver(const std::string &output, bool toStdout,
 int run(const std::string &problem, const std::string &format, const std::string &output,
         explain::Detail detail) {
     const bool fromStdin = problem == "-";
-    const std::string problemName = fromStdin ? "standard input" : problem;
+    const std::string problemName = fromStdin ? message(Msg::standardInput) : problem;
     // "-o -" is standard output, as "-" for the problem is standard input.
     const bool toStdout = output.empty() || output == "-";
     try {
         if (!toStdout && (fromStdin ? isStandardInput(output) : sameFile(problem, output)))
-            return fail(output, "is the problem file itself; the output must go to another file");
+            return failed(output, message(Msg::outputIsProblem));
         errno = 0;
         const ReadResult read = fromStdin ? readStandardInput() : processInput(problem);
         if (read != ReadResult::whole)
-            return fail(problemName, readFailure(read));
+            return failed(problemName, readProblemFailure(read));
 
         // Every step is written as the chase makes it, so that it needs no
         // more memory than a sized explanation and a reader that stops early
@@ -147,7 +268,8 @@ int run(const std::string &problem, const std::string &format, const std::string
             const auto stream = format == "json"   ? explain::streamJson
                                 : format == "html" ? explain::streamHtml
                                                    : explain::streamText;
-            return deliver(output, toStdout, [&](std::ostream &to) { stream(e, to); });
+            return deliver(output, toStdout,
+                           [&](std::ostream &to) { stream(e, to, explain::currentLanguage()); });
         }
         const explain::Explanation e = explain::explainLoadedProblem(problemName, detail);
         const std::string text = format == "html"   ? explain::renderHtml(e)
@@ -155,79 +277,68 @@ int run(const std::string &problem, const std::string &format, const std::string
                                                     : explain::renderText(e);
         return deliver(output, toStdout, [&](std::ostream &to) { to << text; });
     } catch (const std::bad_alloc &) {
-        return fail(problemName, "not enough memory for this problem");
+        return failed(problemName, message(Msg::notEnoughMemory));
     } catch (const std::length_error &) {
-        return fail(problemName, "not enough memory for this problem");
+        return failed(problemName, message(Msg::notEnoughMemory));
     }
 }
 
-// What the command line says, in the tool's own words. The help fits 80
-// columns and is ASCII, for any console.
-const char *const helpText =
-    "usage: lossless-explain [--format text|html|json] [--steps first|all] [-o FILE]\n"
-    "                        PROBLEM\n"
-    "\n"
-    "Shows how lossless decides a problem file: the file as read, hints about\n"
-    "likely mistakes, the tableau, the chase step by step, the verdict and, when\n"
-    "the decomposition is not lossless, a counterexample. The verdict comes first.\n"
-    "Beyond 12 rows or 12 columns, only the first rows of each tableau and list\n"
-    "and the first steps are shown, with counts of the rest.\n"
-    "\n"
-    "PROBLEM is the problem file, or - for standard input.\n"
-    "\n"
-    "Options:\n"
-    "  --format FORMAT    text (the default), html or json\n"
-    "  --steps first|all  first (the default): the first steps and rows of a large\n"
-    "                     problem and counts of the rest; all: every step and row\n"
-    "  -o, --output FILE  write to FILE instead of standard output\n"
-    "  -h, --help         show this help\n"
-    "  --version          show the version\n"
-    "\n"
-    "Exit status: 0 when the explanation was written, 1 when a file could not be\n"
-    "read or written, 2 for a mistake on the command line. The manual page\n"
-    "(man lossless-explain) and README.md tell more.\n";
-
-// Mistakes on the command line; "{}" stands for the word at fault.
-struct UsageMessages {
-    const char *noProblem = "no problem file given";
-    const char *twoProblems = "one problem file at a time: {} is one too many";
-    const char *unknownOption = "unknown option {}";
-    const char *unknownFormat = "unknown format {}: --format takes text, html or json";
-    const char *needsFormat = "--format needs a format: text, html or json";
-    const char *unknownSteps = "unknown choice {}: --steps takes first or all";
-    const char *needsSteps = "--steps needs a choice: first or all";
-    const char *needsFile = "{} needs a file name";
-    const char *unreadable = "cannot make sense of the command line: {}";
-};
-const UsageMessages usageMessages;
+// The help is the catalogue's, with how the language was chosen; it fits 80
+// columns.
+std::string helpText(const explain::LanguageChoice &choice) {
+    std::string chosen;
+    switch (choice.source) {
+    case explain::LanguageSource::option:
+        chosen = message(Msg::helpLanguageFromOption);
+        break;
+    case explain::LanguageSource::variable:
+        chosen = explain::filled(Msg::helpLanguageFromVariable, {choice.setting});
+        break;
+    case explain::LanguageSource::windows:
+        chosen = message(Msg::helpLanguageFromWindows);
+        break;
+    case explain::LanguageSource::none:
+        chosen = message(Msg::helpLanguageDefault);
+        break;
+    }
+    return explain::filled(Msg::help, {chosen});
+}
 
 // The message with "{}" replaced by word, quoted.
-std::string filled(const char *message, const std::string &word) {
-    std::string text = message;
-    const std::size_t at = text.find("{}");
-    if (at != std::string::npos)
-        text.replace(at, 2, "'" + word + "'");
-    return text;
+std::string filled(Msg id, const std::string &word) {
+    return explain::filled(id, {"'" + word + "'"});
 }
 
 int usageError(const std::string &what) {
-    std::cerr << program << ": " << what << " (see " << program << " --help)" << std::endl;
+    writeText(std::cerr,
+              std::string(program) + ": " + explain::filled(Msg::seeHelp, {what}) + "\n");
     return 2;
 }
 
-// The help is the tool's own text, not one laid out from the options.
-class HelpText : public CLI::FormatterBase {
-  public:
-    std::string make_help(const CLI::App *, std::string, CLI::AppFormatMode) const override {
-        return helpText;
+// The language asked for with --lang, in the arguments as they are: the
+// help and the messages about the other options are in it.
+std::string languageOption(int argc, char *argv[]) {
+    std::string value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--")
+            break;
+        if (arg == "--lang" && i + 1 < argc)
+            value = argv[++i];
+        else if (arg.rfind("--lang=", 0) == 0)
+            value = arg.substr(7);
     }
-};
+    return value;
+}
 
 } // namespace
 
 int main(int argc, char *argv[]) {
+    const std::string lang = languageOption(argc, argv);
+    const explain::LanguageChoice choice = explain::chooseLanguage(
+        lang, [](const char *name) { return std::getenv(name); }, explain::systemLanguage());
+    const explain::LanguageScope scope(choice.language);
     CLI::App app{"", program};
-    app.formatter(std::make_shared<HelpText>());
     app.set_help_flag("-h,--help");
     std::string format = "text";
     std::string output;
@@ -235,6 +346,8 @@ int main(int argc, char *argv[]) {
     app.add_option("--format", format);
     std::string steps = "first";
     app.add_option("--steps", steps);
+    std::string language;
+    app.add_option("--lang", language);
     app.add_option("-o,--output", output);
     app.add_option("PROBLEM", problems);
     app.set_version_flag("--version", std::string(program) + " " + LOSSLESS_VERSION);
@@ -243,20 +356,24 @@ int main(int argc, char *argv[]) {
     app.allow_extras();
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp &e) {
-        return app.exit(e);
+    } catch (const CLI::CallForHelp &) {
+        return writeText(std::cout, helpText(choice))
+                   ? 0
+                   : failed(message(Msg::standardOutput), message(Msg::cannotWriteOutput));
     } catch (const CLI::CallForVersion &e) {
         return app.exit(e);
     } catch (const CLI::ArgumentMismatch &) {
         // An option that takes a value came last, with none after it.
         const std::string last = argv[argc - 1];
         if (last == "--format")
-            return usageError(usageMessages.needsFormat);
+            return usageError(message(Msg::needsFormat));
         if (last == "--steps")
-            return usageError(usageMessages.needsSteps);
-        return usageError(filled(usageMessages.needsFile, last));
+            return usageError(message(Msg::needsSteps));
+        if (last == "--lang")
+            return usageError(message(Msg::needsLanguage));
+        return usageError(filled(Msg::needsFile, last));
     } catch (const CLI::ParseError &e) {
-        return usageError(filled(usageMessages.unreadable, e.what()));
+        return usageError(filled(Msg::unreadable, e.what()));
     }
     // After "--" every word is a problem file, even one that starts with "-".
     bool optionsEnded = false;
@@ -264,18 +381,20 @@ int main(int argc, char *argv[]) {
         if (!optionsEnded && extra == "--")
             optionsEnded = true;
         else if (!optionsEnded && extra.size() > 1 && extra[0] == '-')
-            return usageError(filled(usageMessages.unknownOption, extra));
+            return usageError(filled(Msg::unknownOption, extra));
         else
             problems.push_back(extra);
     }
+    if (!language.empty() && language != "hu" && language != "en")
+        return usageError(filled(Msg::unknownLanguage, language));
     if (problems.empty())
-        return usageError(usageMessages.noProblem);
+        return usageError(message(Msg::noProblem));
     if (problems.size() > 1)
-        return usageError(filled(usageMessages.twoProblems, problems[1]));
+        return usageError(filled(Msg::twoProblems, problems[1]));
     if (format != "text" && format != "html" && format != "json")
-        return usageError(filled(usageMessages.unknownFormat, format));
+        return usageError(filled(Msg::unknownFormat, format));
     if (steps != "first" && steps != "all")
-        return usageError(filled(usageMessages.unknownSteps, steps));
+        return usageError(filled(Msg::unknownSteps, steps));
     return run(problems.front(), format, output,
                steps == "all" ? explain::Detail::everything : explain::Detail::sized);
 }

@@ -82,7 +82,7 @@ void writeRows(Sink &out, const Explanation &e, std::size_t rows, const RowOf &r
     }
     out << "</table>\n";
     if (rows < total)
-        out << "<p>" << escaped(moreOf(rows, total, "rows")) << "</p>\n";
+        out << "<p>" << escaped(moreOf(rows, total, Msg::moreRows)) << "</p>\n";
 }
 
 void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t total,
@@ -109,24 +109,29 @@ void writeFinal(Sink &out, const Explanation &e) {
 }
 
 void writeProblem(Sink &out, const Explanation &e) {
-    out << "<h2>The problem as read</h2>\n<p>Attributes, in column order: ";
+    out << "<h2>" << escaped(message(Msg::problemHeading)) << "</h2>\n<p>";
+    std::string names;
     for (std::size_t c = 0; c < e.columns.size(); ++c)
-        out << (c ? " " : "") << "<code class=\"attribute\">"
-            << escaped(attributeName(e.columns[c])) << "</code>";
-    if (e.columns.empty())
-        out << "none";
-    out << "</p>\n<table class=\"lines\"><tr><th>line</th><th>as written</th><th>read "
-           "as</th></tr>\n";
+        names += (c ? " " : "") +
+                 ("<code class=\"attribute\">" + escaped(attributeName(e.columns[c])) + "</code>");
+    out << (e.columns.empty() ? escaped(message(Msg::attributesNone))
+                              : filled(escaped(message(Msg::attributesInOrder)).c_str(), {names}));
+    out << "</p>\n<table class=\"lines\"><tr><th>" << escaped(message(Msg::htmlLineColumn))
+        << "</th><th>" << escaped(message(Msg::htmlWrittenColumn)) << "</th><th>"
+        << escaped(message(Msg::htmlReadColumn)) << "</th></tr>\n";
     const std::size_t components = shownOf(e, e.components.size());
     for (std::size_t r = 0; r < components; ++r) {
         const Component &comp = e.components[r];
         out << "<tr><td>" << comp.line << "</td><td><code>" << escaped(printableLine(comp.text))
-            << "</code></td><td>component, row " << r + 1 << ": "
-            << escaped(columnSet(e, comp.columns)) << "</td></tr>\n";
+            << "</code></td><td>"
+            << escaped(filled(Msg::htmlComponentRead,
+                              {std::to_string(r + 1), columnSet(e, comp.columns)}))
+            << "</td></tr>\n";
     }
     if (components < e.components.size())
         out << "<tr><td></td><td></td><td>"
-            << escaped(moreOf(components, e.components.size(), "components")) << "</td></tr>\n";
+            << escaped(moreOf(components, e.components.size(), Msg::moreComponents))
+            << "</td></tr>\n";
     std::size_t shown = 0, written = 0;
     for (const Dependency &dep : e.dependencies)
         written += dep.line != 0;
@@ -138,14 +143,15 @@ void writeProblem(Sink &out, const Explanation &e) {
             break;
         ++shown;
         out << "<tr><td>" << dep.line << "</td><td><code>" << escaped(printableLine(dep.text))
-            << "</code></td><td>dependency: "
-            << (dep.left.empty() && dep.right.empty() ? std::string("empty, changes nothing")
-                                                      : escaped(dependencyInNames(e, dep)))
+            << "</code></td><td>"
+            << escaped(dep.left.empty() && dep.right.empty()
+                           ? std::string(message(Msg::htmlDependencyEmpty))
+                           : filled(Msg::htmlDependencyRead, {dependencyInNames(e, dep)}))
             << "</td></tr>\n";
     }
     if (shown < written)
-        out << "<tr><td></td><td></td><td>" << escaped(moreOf(shown, written, "dependencies"))
-            << "</td></tr>\n";
+        out << "<tr><td></td><td></td><td>"
+            << escaped(moreOf(shown, written, Msg::moreDependencies)) << "</td></tr>\n";
     out << "</table>\n";
 }
 
@@ -156,7 +162,8 @@ void writeReplayedChase(Sink &out, const Explanation &e) {
     int pass = 0;
     auto nothingUpTo = [&out, &pass](int last) {
         for (; pass < last; ++pass)
-            out << "<h3>Pass " << pass + 1 << "</h3>\n<p>Nothing changed.</p>\n";
+            out << "<h3>" << filled(Msg::htmlPassHeading, {std::to_string(pass + 1)})
+                << "</h3>\n<p>" << message(Msg::htmlNothingChanged) << "</p>\n";
     };
     replayChase([&](const Step &step) {
         if (step.pass != pass) {
@@ -164,8 +171,8 @@ void writeReplayedChase(Sink &out, const Explanation &e) {
                 out << "</ol>\n";
             nothingUpTo(step.pass - 1);
             pass = step.pass;
-            out << "<h3>Pass " << pass << "</h3>\n<ol start=\"" << index + 1
-                << "\" class=\"steps\">\n";
+            out << "<h3>" << filled(Msg::htmlPassHeading, {std::to_string(pass)})
+                << "</h3>\n<ol start=\"" << index + 1 << "\" class=\"steps\">\n";
         }
         ++index;
         out << "<li>" << escaped(words.sentence(step, 8)) << "\n</li>\n";
@@ -176,12 +183,11 @@ void writeReplayedChase(Sink &out, const Explanation &e) {
 }
 
 void writeChase(Sink &out, const Explanation &e) {
-    out << "<h2>The chase</h2>\n<p>Each pass applies every dependency, in order, to the rows "
-           "that agree on its left side. "
-        << escaped(mergeRule());
+    out << "<h2>" << escaped(message(Msg::htmlChaseHeading)) << "</h2>\n<p>"
+        << escaped(message(Msg::htmlChaseIntro)) << ' ' << escaped(mergeRule());
     const bool perStep = textbookSize(e);
     if (perStep)
-        out << " After each step, the cells it changed are outlined.";
+        out << ' ' << escaped(message(Msg::htmlChaseOutlined));
     out << "</p>\n";
     if (e.replayed) {
         writeReplayedChase(out, e);
@@ -194,9 +200,9 @@ void writeChase(Sink &out, const Explanation &e) {
                        : e.steps.empty()             ? 0
                                                      : e.steps.back().pass;
     for (int pass = 1; pass <= passes; ++pass) {
-        out << "<h3>Pass " << pass << "</h3>\n";
+        out << "<h3>" << filled(Msg::htmlPassHeading, {std::to_string(pass)}) << "</h3>\n";
         if (next == e.steps.size() || e.steps[next].pass != pass) {
-            out << "<p>Nothing changed.</p>\n";
+            out << "<p>" << message(Msg::htmlNothingChanged) << "</p>\n";
             continue;
         }
         out << "<ol start=\"" << next + 1 << "\" class=\"steps\">\n";
@@ -237,8 +243,7 @@ void writeDesign(Sink &out, const Explanation &e) {
         for (std::size_t i = 0; i < shown; ++i)
             out << "<li>" << escaped(lostSentence(e, lost[i])) << "</li>\n";
         if (shown < lost.size())
-            out << "<li>" << escaped(moreOf(shown, lost.size(), "dependencies not preserved"))
-                << "</li>\n";
+            out << "<li>" << escaped(moreOf(shown, lost.size(), Msg::moreLost)) << "</li>\n";
         out << "</ul>\n";
     }
     const std::string undecided = undecidedSentence(e);
@@ -251,20 +256,20 @@ void writeDesign(Sink &out, const Explanation &e) {
     for (const ComponentDesign &form : d.components)
         out << "<li>" << escaped(formSentence(e, form)) << "</li>\n";
     if (d.components.size() < e.components.size())
-        out << "<li>" << escaped(moreOf(d.components.size(), e.components.size(), "components"))
+        out << "<li>"
+            << escaped(moreOf(d.components.size(), e.components.size(), Msg::moreComponents))
             << "</li>\n";
     out << "</ul>\n";
 }
 
 void writeCounterexample(Sink &out, const Explanation &e) {
-    out << "<h2>Counterexample</h2>\n";
+    out << "<h2>" << escaped(message(Msg::counterexampleHeading)) << "</h2>\n";
     if (e.components.empty()) {
-        out << "<p>With no components there is nothing to join.</p>\n";
+        out << "<p>" << escaped(message(Msg::counterexampleNoComponents)) << "</p>\n";
         return;
     }
-    out << "<p>The final tableau read as a relation instance, one value per symbol (in each "
-           "column, &quot;a&quot; and each &quot;b&quot; are values of that attribute). It "
-           "satisfies every dependency: the last pass found none that changes it.</p>\n";
+    // Written as HTML in the catalogue.
+    out << "<p>" << message(Msg::htmlCounterexampleInstance) << "</p>\n";
     if (e.replayed) {
         std::vector<std::size_t> distinct;
         forEachDistinctRow([&distinct](std::size_t r) { distinct.push_back(r); });
@@ -273,27 +278,32 @@ void writeCounterexample(Sink &out, const Explanation &e) {
             distinct.size(), "t");
     } else
         writeTable(out, e, e.counterexample.instance, e.counterexample.instanceRows, "t");
-    out << "<p>Its projections onto the components:</p>\n<ul>\n";
+    out << "<p>" << escaped(message(Msg::projectionsHeading)) << "</p>\n<ul>\n";
     const std::vector<Projection> &all = e.counterexample.projections;
     const std::size_t projections = shownOf(e, all.size());
     for (std::size_t i = 0; i < projections; ++i) {
         const Projection &p = all[i];
-        out << "<li>onto " << escaped(columnSet(e, p.columns)) << " (line "
-            << e.components[p.component].line << "): ";
+        out << "<li>"
+            << escaped(
+                   filled(Msg::projectionOnto, {columnSet(e, p.columns),
+                                                std::to_string(e.components[p.component].line)}));
         if (p.tuples.empty())
-            out << "holds the all-&quot;a&quot; tuple from row " << p.component + 1;
+            out << escaped(filled(Msg::projectionAllA, {std::to_string(p.component + 1)}));
         for (std::size_t t = 0; t < p.tuples.size(); ++t)
             out << (t ? ", " : "") << "<code>" << escaped(tupleText(p.tuples[t])) << "</code>";
         out << "</li>\n";
     }
     if (projections < all.size())
-        out << "<li>" << escaped(moreOf(projections, all.size(), "projections")) << "</li>\n";
+        out << "<li>" << escaped(moreOf(projections, all.size(), Msg::moreProjections))
+            << "</li>\n";
     out << "</ul>\n<p class=\"lost\">" << escaped(joinSentence(e)) << "</p>\n";
 }
 
 void writeHtml(Sink &out, const Explanation &e) {
-    const std::string title = "lossless-explain: " + escaped(printableLine(e.name));
-    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title
+    const std::string title = "lossless-explain: " + escaped(problemName(e));
+    out << "<!DOCTYPE html>\n<html lang=\""
+        << (currentLanguage() == Language::hungarian ? "hu" : "en")
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title
         << "</title>\n<style>\n"
            "body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em}\n"
            "table.tableau,table.lines{border-collapse:collapse;margin:.5em 0}\n"
@@ -307,8 +317,8 @@ void writeHtml(Sink &out, const Explanation &e) {
            ".verdict .repaired{display:block;margin-top:.3em}\n"
            "code.attribute{border:1px solid #999;padding:0 .2em}\n"
         << symbolStyles(e) << "\n</style>\n</head>\n<body>\n<h1>" << title << "</h1>\n";
-    out << "<p id=\"verdict\" class=\"verdict " << (e.lossless ? "lossless" : "lossy")
-        << "\">Verdict: " << verdictWords(e);
+    out << "<p id=\"verdict\" class=\"verdict " << (e.lossless ? "lossless" : "lossy") << "\">"
+        << escaped(filled(Msg::verdictLine, {verdictWords(e)}));
     const std::string note = verdictNote(e), repaired = repairedVerdict(e);
     if (!note.empty())
         out << "<span class=\"note\"> (" << escaped(note) << ")</span>";
@@ -319,31 +329,33 @@ void writeHtml(Sink &out, const Explanation &e) {
     if (!sized.empty())
         out << "<p class=\"left-out\">" << escaped(sized) << "</p>\n";
     writeProblem(out, e);
-    out << "<h2>Hints</h2>\n";
+    out << "<h2>" << escaped(message(Msg::hintsHeading)) << "</h2>\n";
     if (e.hints.empty())
-        out << "<p>None: nothing in the file looks like a common mistake.</p>\n";
+        out << "<p>" << escaped(message(Msg::htmlHintsNone)) << "</p>\n";
     else {
         out << "<ul class=\"hints\">\n";
         const std::size_t hints = shownOf(e, e.hints.size());
         for (std::size_t i = 0; i < hints; ++i) {
             const Hint &hint = e.hints[i];
-            out << "<li>line " << hint.line << ": " << escaped(hint.text);
+            out << "<li>" << escaped(filled(Msg::hintLine, {std::to_string(hint.line)}))
+                << escaped(hint.text);
             if (showsRepair(e, i))
                 out << "<p class=\"repair\">" << escaped(repairWords(hint)) << "</p>";
             out << "</li>\n";
         }
         if (hints < e.hints.size())
-            out << "<li>" << escaped(moreOf(hints, e.hints.size(), "hints")) << "</li>\n";
+            out << "<li>" << escaped(moreOf(hints, e.hints.size(), Msg::moreHints)) << "</li>\n";
         out << "</ul>\n";
         if (!repaired.empty())
             out << "<p>" << escaped(repaired) << "</p>\n";
     }
     writeDesign(out, e);
-    out << "<h2>The initial tableau</h2>\n<p>Row r holds &quot;a&quot; in its component's "
-           "columns and b&lt;r&gt; elsewhere; each symbol has a colour of its own.</p>\n";
+    // The note is written as HTML in the catalogue.
+    out << "<h2>" << escaped(message(Msg::htmlInitialHeading)) << "</h2>\n<p>"
+        << message(Msg::htmlInitialNote) << "</p>\n";
     writeInitial(out, e);
     writeChase(out, e);
-    out << "<h2>The final tableau</h2>\n";
+    out << "<h2>" << escaped(message(Msg::finalHeading)) << "</h2>\n";
     writeFinal(out, e);
     out << "<p>" << escaped(stopReason(e)) << "</p>\n";
     if (!e.lossless)
@@ -353,7 +365,8 @@ void writeHtml(Sink &out, const Explanation &e) {
 
 } // namespace
 
-std::string renderHtml(const Explanation &e) {
+std::string renderHtml(const Explanation &e, Language language) {
+    const LanguageScope scope(language);
     Sink out;
     // Growing by doubling would copy tens of megabytes on large problems.
     out.text.reserve(e.steps.size() * 220 + e.initial.size() * e.columns.size() * 50 + 65536);
@@ -361,7 +374,8 @@ std::string renderHtml(const Explanation &e) {
     return std::move(out.text);
 }
 
-void streamHtml(const Explanation &e, std::ostream &to) {
+void streamHtml(const Explanation &e, std::ostream &to, Language language) {
+    const LanguageScope scope(language);
     Sink out;
     out.stream = &to;
     writeHtml(out, e);

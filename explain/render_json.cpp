@@ -218,16 +218,17 @@ void writeJson(Sink &out, const Explanation &e) {
                  e.design.preservation.lost.size() - shownOf(e, e.design.preservation.lost.size())},
                 {"keys", e.design.keys.size() - shownOf(e, e.design.keys.size())},
                 {"forms", e.components.size() - e.design.components.size()},
-                {"how", "lossless-explain --steps all --format json gives every item."}};
+                {"how", message(Msg::jsonLeftOutHow)}};
     }
 
     // One object, its members in this order, each value but the steps
     // written by the library.
     const std::pair<const char *, json> members[] = {
-        {"problem", printableLine(e.name)},
+        {"problem", problemName(e)},
         // How symbols are named: as in a chase by hand (see explanation.h).
         {"symbols", "textbook"},
-        {"verdict", verdictWords(e)},
+        // A fixed word for programs, in every language.
+        {"verdict", e.lossless ? "lossless" : "not lossless"},
         {"report_verdict", verdictInUtf8(e.verdictWord)},
         {"reason", verdictReason(e)},
         {"left_out", std::move(left)},
@@ -292,14 +293,16 @@ void writeJson(Sink &out, const Explanation &e) {
 
 } // namespace
 
-std::string renderJson(const Explanation &e) {
+std::string renderJson(const Explanation &e, Language language) {
+    const LanguageScope scope(language);
     Sink out;
     out.text.reserve(e.steps.size() * 100 + 65536);
     writeJson(out, e);
     return std::move(out.text);
 }
 
-void streamJson(const Explanation &e, std::ostream &to) {
+void streamJson(const Explanation &e, std::ostream &to, Language language) {
+    const LanguageScope scope(language);
     Sink out;
     out.stream = &to;
     writeJson(out, e);

@@ -18,19 +18,28 @@ void pad(std::string &line, std::size_t from, std::size_t width) {
         line.append(from + width - line.size(), ' ');
 }
 
+// Characters of UTF-8 text, as a terminal shows them: one per byte that
+// does not continue a character.
+std::size_t shownWidth(const char *text, std::size_t bytes) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        n += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return n;
+}
+
 // Writes prefix + text, broken at spaces so that lines stay within 79
 // columns where the words allow, continued lines indented by indent.
 void wrapped(Sink &out, const std::string &prefix, const std::string &text, std::size_t indent) {
     constexpr std::size_t width = 79;
     out << prefix;
-    std::size_t column = prefix.size(), at = 0;
+    std::size_t column = shownWidth(prefix.data(), prefix.size()), at = 0;
     bool first = true;
     while (at < text.size()) {
         std::size_t end = text.find(' ', at);
         if (end == std::string::npos)
             end = text.size();
-        const std::size_t length = end - at;
-        if (!first && column + 1 + length > width && column > indent) {
+        const std::size_t length = end - at, shown = shownWidth(text.data() + at, length);
+        if (!first && column + 1 + shown > width && column > indent) {
             out << '\n' << std::string(indent, ' ');
             column = indent;
         } else if (!first) {
@@ -38,7 +47,7 @@ void wrapped(Sink &out, const std::string &prefix, const std::string &text, std:
             ++column;
         }
         out.write(text.data() + at, length);
-        column += length;
+        column += shown;
         first = false;
         at = end + 1;
     }
@@ -106,7 +115,7 @@ void writeRows(Sink &out, const Explanation &e, std::size_t rows, const RowOf &r
         flush();
     }
     if (rows < total)
-        out << "    " << moreOf(rows, total, "rows") << '\n';
+        out << "    " << moreOf(rows, total, Msg::moreRows) << '\n';
 }
 
 void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t total,
@@ -116,23 +125,28 @@ void writeTable(Sink &out, const Explanation &e, const Table &table, std::size_t
 }
 
 void writeProblem(Sink &out, const Explanation &e) {
-    out << "The problem as read\n\n";
-    out << "  Attributes, in column order: ";
+    out << message(Msg::problemHeading) << "\n\n";
+    std::string names;
     for (std::size_t c = 0; c < e.columns.size(); ++c)
-        out << (c ? " " : "") << attributeName(e.columns[c]);
-    out << (e.columns.empty() ? "none\n" : "\n");
-    out << "\n  Components (a tableau row each):\n";
+        names += (c ? " " : "") + attributeName(e.columns[c]);
+    out << "  "
+        << (e.columns.empty() ? std::string(message(Msg::attributesNone))
+                              : filled(Msg::attributesInOrder, {names}))
+        << '\n';
+    out << "\n  " << message(Msg::componentsHeading) << '\n';
     const std::size_t components = shownOf(e, e.components.size());
     for (std::size_t r = 0; r < components; ++r) {
         const Component &comp = e.components[r];
-        out << "    row " << r + 1 << ", line " << comp.line << ": \"" << printableLine(comp.text)
-            << "\" is " << columnSet(e, comp.columns) << '\n';
+        out << "    "
+            << filled(Msg::componentRead, {std::to_string(r + 1), std::to_string(comp.line),
+                                           printableLine(comp.text), columnSet(e, comp.columns)})
+            << '\n';
     }
     if (components < e.components.size())
-        out << "    " << moreOf(components, e.components.size(), "components") << '\n';
+        out << "    " << moreOf(components, e.components.size(), Msg::moreComponents) << '\n';
     if (e.components.empty())
-        out << "    none\n";
-    out << "\n  Dependencies:\n";
+        out << "    " << message(Msg::none) << '\n';
+    out << "\n  " << message(Msg::dependenciesHeading) << '\n';
     std::size_t shown = 0, written = 0;
     for (const Dependency &dep : e.dependencies)
         written += dep.line != 0;
@@ -143,16 +157,17 @@ void writeProblem(Sink &out, const Explanation &e) {
         if (shown == limit)
             break;
         ++shown;
-        out << "    line " << dep.line << ": \"" << printableLine(dep.text) << "\" is ";
-        if (dep.left.empty() && dep.right.empty())
-            out << "empty and changes nothing\n";
-        else
-            out << dependencyInNames(e, dep) << '\n';
+        const std::string line = std::to_string(dep.line), text = printableLine(dep.text);
+        out << "    "
+            << (dep.left.empty() && dep.right.empty()
+                    ? filled(Msg::dependencyEmpty, {line, text})
+                    : filled(Msg::dependencyRead, {line, text, dependencyInNames(e, dep)}))
+            << '\n';
     }
     if (shown < written)
-        out << "    " << moreOf(shown, written, "dependencies") << '\n';
+        out << "    " << moreOf(shown, written, Msg::moreDependencies) << '\n';
     if (written == 0)
-        out << "    none\n";
+        out << "    " << message(Msg::none) << '\n';
 }
 
 // Every step of a replayed explanation, written as the chase makes it.
@@ -162,7 +177,8 @@ void writeReplayedChase(Sink &out, const Explanation &e) {
     int pass = 0;
     auto nothingUpTo = [&out, &pass](int last) {
         for (; pass < last; ++pass)
-            out << "  Pass " << pass + 1 << ":\n    nothing changed\n\n";
+            out << "  " << filled(Msg::passHeading, {std::to_string(pass + 1)}) << "\n    "
+                << message(Msg::nothingChanged) << "\n\n";
     };
     replayChase([&](const Step &step) {
         if (step.pass != pass) {
@@ -170,10 +186,10 @@ void writeReplayedChase(Sink &out, const Explanation &e) {
                 out << '\n';
             nothingUpTo(step.pass - 1);
             pass = step.pass;
-            out << "  Pass " << pass << ":\n";
+            out << "  " << filled(Msg::passHeading, {std::to_string(pass)}) << '\n';
         }
-        wrapped(out, "    step " + std::to_string(++index) + ": ", words.sentence(step, rowsShown),
-                8);
+        wrapped(out, "    " + filled(Msg::stepNumber, {std::to_string(++index)}),
+                words.sentence(step, rowsShown), 8);
     });
     if (pass > 0)
         out << '\n';
@@ -181,7 +197,7 @@ void writeReplayedChase(Sink &out, const Explanation &e) {
 }
 
 void writeChase(Sink &out, const Explanation &e) {
-    out << "The chase, pass by pass (each pass applies every dependency in order)\n\n";
+    out << message(Msg::chaseHeading) << "\n\n";
     wrapped(out, "  ", mergeRule(), 2);
     out << '\n';
     if (e.replayed) {
@@ -198,22 +214,22 @@ void writeChase(Sink &out, const Explanation &e) {
     for (int pass = 1; pass <= passes; ++pass) {
         const std::size_t first = next;
         std::set<std::pair<int, int>> changed;
-        out << "  Pass " << pass << ":\n";
+        out << "  " << filled(Msg::passHeading, {std::to_string(pass)}) << '\n';
         for (; next < e.steps.size() && e.steps[next].pass == pass; ++next) {
             const Step &step = e.steps[next];
-            wrapped(out, "    step " + std::to_string(next + 1) + ": ",
+            wrapped(out, "    " + filled(Msg::stepNumber, {std::to_string(next + 1)}),
                     words.sentence(step, rowsShown), 8);
             if (perPass)
                 for (int r : step.rowsChanged)
                     changed.insert({r, step.column});
         }
         if (next == first) {
-            out << "    nothing changed\n\n";
+            out << "    " << message(Msg::nothingChanged) << "\n\n";
             continue;
         }
         out << '\n';
         if (perPass) {
-            out << "  After pass " << pass << " (* marks the cells it changed):\n\n";
+            out << "  " << filled(Msg::afterPass, {std::to_string(pass)}) << "\n\n";
             writeTable(out, e, tableAfter(e, next), e.rowCount, "", changed);
             out << '\n';
         }
@@ -237,7 +253,7 @@ void writeDesign(Sink &out, const Explanation &e) {
     for (std::size_t i = 0; i < shown; ++i)
         wrapped(out, "    ", lostSentence(e, lost[i]), 6);
     if (shown < lost.size())
-        out << "    " << moreOf(shown, lost.size(), "dependencies not preserved") << '\n';
+        out << "    " << moreOf(shown, lost.size(), Msg::moreLost) << '\n';
     const std::string undecided = undecidedSentence(e);
     if (!undecided.empty())
         wrapped(out, "  ", undecided, 2);
@@ -250,18 +266,19 @@ void writeDesign(Sink &out, const Explanation &e) {
     for (const ComponentDesign &form : d.components)
         wrapped(out, "    ", formSentence(e, form), 6);
     if (d.components.size() < e.components.size())
-        out << "    " << moreOf(d.components.size(), e.components.size(), "components") << '\n';
+        out << "    " << moreOf(d.components.size(), e.components.size(), Msg::moreComponents)
+            << '\n';
 }
 
 void writeCounterexample(Sink &out, const Explanation &e) {
     const Counterexample &ce = e.counterexample;
-    out << "Counterexample\n\n";
+    out << message(Msg::counterexampleHeading) << "\n\n";
     if (e.components.empty()) {
-        out << "  With no components there is nothing to join.\n\n";
+        out << "  " << message(Msg::counterexampleNoComponents) << "\n\n";
         return;
     }
-    out << "  The final tableau read as a relation instance, one value per symbol (in\n"
-           "  each column, \"a\" and each \"b\" are values of that attribute):\n\n";
+    // Broken into lines in the catalogue, where the words are.
+    out << "  " << message(Msg::counterexampleInstance) << "\n\n";
     if (e.replayed) {
         std::vector<std::size_t> distinct;
         forEachDistinctRow([&distinct](std::size_t r) { distinct.push_back(r); });
@@ -270,15 +287,17 @@ void writeCounterexample(Sink &out, const Explanation &e) {
             distinct.size(), "t");
     } else
         writeTable(out, e, ce.instance, ce.instanceRows, "t");
-    out << "\n  It satisfies every dependency: the last pass found none that changes it.\n\n";
-    out << "  Its projections onto the components:\n";
+    out << '\n';
+    wrapped(out, "  ", message(Msg::counterexampleSatisfies), 2);
+    out << "\n  " << message(Msg::projectionsHeading) << '\n';
     const std::size_t projections = shownOf(e, ce.projections.size());
     for (std::size_t i = 0; i < projections; ++i) {
         const Projection &p = ce.projections[i];
-        out << "    onto " << columnSet(e, p.columns) << " (line " << e.components[p.component].line
-            << "): ";
+        out << "    "
+            << filled(Msg::projectionOnto,
+                      {columnSet(e, p.columns), std::to_string(e.components[p.component].line)});
         if (p.tuples.empty()) {
-            out << "holds the all-\"a\" tuple from row " << p.component + 1 << '\n';
+            out << filled(Msg::projectionAllA, {std::to_string(p.component + 1)}) << '\n';
             continue;
         }
         for (std::size_t t = 0; t < p.tuples.size(); ++t)
@@ -286,16 +305,17 @@ void writeCounterexample(Sink &out, const Explanation &e) {
         out << '\n';
     }
     if (projections < ce.projections.size())
-        out << "    " << moreOf(projections, ce.projections.size(), "projections") << '\n';
+        out << "    " << moreOf(projections, ce.projections.size(), Msg::moreProjections) << '\n';
     out << '\n';
     wrapped(out, "  ", joinSentence(e), 2);
     out << '\n';
 }
 
 void writeText(Sink &out, const Explanation &e) {
-    out << "lossless-explain: " << printableLine(e.name) << "\n\n";
+    out << "lossless-explain: " << problemName(e) << "\n\n";
     const std::string note = verdictNote(e), repaired = repairedVerdict(e);
-    out << "Verdict: " << verdictWords(e) << (note.empty() ? "" : " (" + note + ")") << "\n\n";
+    out << filled(Msg::verdictLine, {verdictWords(e)}) << (note.empty() ? "" : " (" + note + ")")
+        << "\n\n";
     wrapped(out, "", verdictReason(e), 0);
     out << '\n';
     if (!repaired.empty()) {
@@ -308,24 +328,24 @@ void writeText(Sink &out, const Explanation &e) {
         out << '\n';
     }
     writeProblem(out, e);
-    out << "\nHints\n\n";
+    out << '\n' << message(Msg::hintsHeading) << "\n\n";
     const std::size_t hints = shownOf(e, e.hints.size());
     for (std::size_t i = 0; i < hints; ++i) {
         const Hint &hint = e.hints[i];
-        wrapped(out, "  line " + std::to_string(hint.line) + ": ", hint.text, 6);
+        wrapped(out, "  " + filled(Msg::hintLine, {std::to_string(hint.line)}), hint.text, 6);
         if (showsRepair(e, i))
             wrapped(out, "      ", repairWords(hint), 8);
     }
     if (hints < e.hints.size())
-        out << "  " << moreOf(hints, e.hints.size(), "hints") << '\n';
+        out << "  " << moreOf(hints, e.hints.size(), Msg::moreHints) << '\n';
     if (e.hints.empty())
-        out << "  none: nothing in the file looks like a common mistake\n";
+        out << "  " << message(Msg::hintsNone) << '\n';
     if (!repaired.empty()) {
         out << '\n';
         wrapped(out, "  ", repaired, 2);
     }
     writeDesign(out, e);
-    out << "\nThe initial tableau (row r: \"a\" in its component's columns, b<r> elsewhere)\n\n";
+    out << '\n' << message(Msg::initialHeading) << "\n\n";
     if (e.replayed)
         writeRows(
             out, e, e.rowCount, [&e](std::size_t r) { return initialRow(e, r); }, e.rowCount, "");
@@ -333,7 +353,7 @@ void writeText(Sink &out, const Explanation &e) {
         writeTable(out, e, e.initial, e.rowCount, "");
     out << '\n';
     writeChase(out, e);
-    out << "The final tableau\n\n";
+    out << message(Msg::finalHeading) << "\n\n";
     // A replayed chase has just left the final tableau in the store.
     if (e.replayed)
         writeRows(out, e, e.rowCount, storedRow, e.rowCount, "");
@@ -348,7 +368,8 @@ void writeText(Sink &out, const Explanation &e) {
 
 } // namespace
 
-std::string renderText(const Explanation &e) {
+std::string renderText(const Explanation &e, Language language) {
+    const LanguageScope scope(language);
     Sink out;
     // Growing by doubling would copy tens of megabytes on large problems.
     out.text.reserve(e.steps.size() * 200 + e.initial.size() * e.columns.size() * 16 + 65536);
@@ -356,7 +377,8 @@ std::string renderText(const Explanation &e) {
     return std::move(out.text);
 }
 
-void streamText(const Explanation &e, std::ostream &to) {
+void streamText(const Explanation &e, std::ostream &to, Language language) {
+    const LanguageScope scope(language);
     Sink out;
     out.stream = &to;
     writeText(out, e);

@@ -1,5 +1,6 @@
 #include "wording.h"
 
+#include "messages.h"
 #include "repair.h"
 
 #include <algorithm>
@@ -24,33 +25,41 @@ std::string printableLine(const std::string &bytes) {
     return out;
 }
 
-std::string filled(const char *text, std::initializer_list<std::string> words) {
-    std::string out = text;
-    std::size_t at = 0;
-    for (const std::string &word : words) {
-        at = out.find("{}", at);
-        out.replace(at, 2, word);
-        at += word.size();
-    }
+namespace {
+
+// "x, y, z": the start of a list whose rest is counted.
+std::string commaList(const std::vector<std::string> &items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i == 0 ? "" : ", ") + items[i];
     return out;
+}
+
+} // namespace
+
+std::string problemName(const Explanation &e) {
+    for (Language language : {Language::english, Language::hungarian})
+        if (e.name == message(Msg::standardInput, language))
+            return message(Msg::standardInput);
+    return printableLine(e.name);
 }
 
 std::string listed(const std::vector<std::string> &items) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+        out += (i == 0 ? "" : i + 1 == items.size() ? message(Msg::listAnd) : ", ") + items[i];
     return out;
 }
 
 namespace {
 
-// "the attribute D occurs" or "the attributes {D, E} occur": the columns that
-// no component holds.
-std::string uncoveredAttributes(const Explanation &e) {
+// One of two whole sentences, as no component holds one attribute or
+// several: the attribute's name, or the set of them.
+std::string aboutUncovered(const Explanation &e, Msg one, Msg many) {
     const std::vector<int> &uncovered = e.counterexample.uncovered;
     if (uncovered.size() == 1)
-        return "the attribute " + attributeName(e.columns[uncovered.front()]) + " occurs";
-    return "the attributes " + columnSet(e, uncovered) + " occur";
+        return filled(one, {attributeName(e.columns[uncovered.front()])});
+    return filled(many, {columnSet(e, uncovered)});
 }
 
 } // namespace
@@ -75,43 +84,39 @@ std::string dependencyInNames(const Explanation &e, const Dependency &dep) {
 std::string dependencyLabel(const Explanation &e, int d) {
     const Dependency &dep = e.dependencies[d];
     if (dep.line == 0)
-        return "the empty dependency after the last line";
-    return printableLine(dep.text) + " (line " + std::to_string(dep.line) + ")";
+        return message(Msg::emptyDependencyLabel);
+    return filled(Msg::dependencyLabel, {printableLine(dep.text), std::to_string(dep.line)});
 }
 
 StepWords::StepWords(const Explanation &e) {
     for (std::size_t d = 0; d < e.dependencies.size(); ++d) {
-        const Dependency &dep = e.dependencies[d];
-        dependencyStart_.push_back(dependencyLabel(e, static_cast<int>(d)) + ": rows ");
-        agreement_.push_back((dep.left.empty() ? " (an empty left side holds for any rows)"
-                                               : " agree on " + columnSet(e, dep.left)) +
-                             "; in column ");
+        label_.push_back(dependencyLabel(e, static_cast<int>(d)));
+        agreement_.push_back(e.dependencies[d].left.empty() ? std::string()
+                                                            : columnSet(e, e.dependencies[d].left));
     }
     for (const std::string &attribute : e.columns)
         columnName_.push_back(attributeName(attribute));
 }
 
 std::string StepWords::sentence(const Step &step, std::size_t rowsShown) const {
-    std::string out = dependencyStart_[step.dependency];
-    out += std::to_string(std::min(step.rowJ, step.rowK) + 1);
-    out += " and ";
-    out += std::to_string(std::max(step.rowJ, step.rowK) + 1);
-    out += agreement_[step.dependency];
-    out += columnName_[step.column];
-    out += ", ";
-    out += symbolName(step.dropped);
-    out += " becomes ";
-    out += symbolName(step.kept);
     const std::size_t n = step.rowsChanged.size();
-    out += n == 1 ? " (row " : " (rows ";
+    std::string rows;
     for (std::size_t i = 0; i < n && i < rowsShown; ++i) {
         if (i)
-            out += ", ";
-        out += std::to_string(step.rowsChanged[i] + 1);
+            rows += ", ";
+        rows += std::to_string(step.rowsChanged[i] + 1);
     }
-    if (n > rowsShown)
-        out += ", ... " + std::to_string(n) + " rows in all";
-    return out += ")";
+    rows = n > rowsShown ? filled(Msg::stepRowsMore, {rows, std::to_string(n)})
+                         : filled(n == 1 ? Msg::stepOneRow : Msg::stepRows, {rows});
+    const std::string &label = label_[step.dependency];
+    const std::string first = std::to_string(std::min(step.rowJ, step.rowK) + 1),
+                      second = std::to_string(std::max(step.rowJ, step.rowK) + 1);
+    const std::string &column = columnName_[step.column];
+    if (agreement_[step.dependency].empty())
+        return filled(Msg::stepEmptyLeft, {label, first, second, column, symbolName(step.dropped),
+                                           symbolName(step.kept), rows});
+    return filled(Msg::stepAgree, {label, first, second, agreement_[step.dependency], column,
+                                   symbolName(step.dropped), symbolName(step.kept), rows});
 }
 
 std::vector<std::string> repairedLines(const Hint &hint) {
@@ -139,20 +144,19 @@ bool showsRepair(const Explanation &e, std::size_t i) {
 
 std::string repairWords(const Hint &hint) {
     const std::vector<std::string> lines = repairedLines(hint);
-    std::string out = lines.size() == 1
-                          ? "probably meant: "
-                          : "probably meant, as " + std::to_string(lines.size()) + " lines: ";
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        out += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + ("\"" + lines[i] + "\"");
-    return out;
+    std::vector<std::string> quoted;
+    for (const std::string &line : lines)
+        quoted.push_back(filled(Msg::quoted, {line}));
+    return lines.size() == 1
+               ? filled(Msg::repairOneLine, {quoted.front()})
+               : filled(Msg::repairManyLines, {std::to_string(lines.size()), listed(quoted)});
 }
 
 std::string verdictNote(const Explanation &e) {
     if (e.hints.empty())
         return std::string();
-    return e.hints.size() == 1
-               ? "for the file as written; see the hint"
-               : "for the file as written; see the " + std::to_string(e.hints.size()) + " hints";
+    return e.hints.size() == 1 ? message(Msg::verdictNoteOneHint)
+                               : filled(Msg::verdictNoteHints, {std::to_string(e.hints.size())});
 }
 
 std::string repairedVerdict(const Explanation &e) {
@@ -161,68 +165,22 @@ std::string repairedVerdict(const Explanation &e) {
         return std::string();
     // A file with a slip on every line would make a long list.
     constexpr std::size_t named = 8;
-    std::string which = lines.size() == 1 ? "line " : "lines ";
+    std::vector<std::string> numbers;
     for (std::size_t i = 0; i < lines.size() && i < named; ++i)
-        which += (i == 0 ? "" : i + 1 == lines.size() ? " and " : ", ") + std::to_string(lines[i]);
-    if (lines.size() > named)
-        which += " and " + std::to_string(lines.size() - named) + " more";
+        numbers.push_back(filled(Msg::repairedLineNumber, {std::to_string(lines[i])}));
+    const std::string which =
+        lines.size() == 1      ? filled(Msg::repairedLine, {numbers.front()})
+        : lines.size() > named ? filled(Msg::repairedLinesMore,
+                                        {commaList(numbers), std::to_string(lines.size() - named)})
+                               : filled(Msg::repairedLines, {listed(numbers)});
     if (!e.repairedDecided)
-        return "The hints would repair " + which + "; with more than " +
-               std::to_string(repairsDecided) +
-               " lines to repair, the file is too far from anything meant to be decided as "
-               "probably meant.";
-    const char *outcome = e.repairedLossless == e.lossless
-                              ? (e.lossless ? "lossless all the same" : "not lossless either")
-                              : (e.repairedLossless ? "lossless" : "not lossless");
-    return "Read as probably meant (" + which + " repaired), the decomposition is " + outcome + ".";
+        return filled(Msg::repairedUndecided, {which, std::to_string(repairsDecided)});
+    const Msg outcome =
+        e.repairedLossless == e.lossless
+            ? (e.lossless ? Msg::repairedStillLossless : Msg::repairedStillLossy)
+            : (e.repairedLossless ? Msg::repairedNowLossless : Msg::repairedNowLossy);
+    return filled(outcome, {which});
 }
-
-namespace text {
-const char *const designHeading = "Dependencies, keys and normal forms";
-const char *const designTooLarge =
-    "Dependency preservation, keys and normal forms are not computed for a problem of more than "
-    "{} components or {} dependencies.";
-const char *const noDependencies =
-    "With no dependencies, there is nothing for the decomposition to preserve.";
-const char *const preserved = "The decomposition preserves the dependencies: each of them "
-                              "follows from those that hold on the components.";
-const char *const onlyOneLost = "The decomposition does not preserve the dependency: it does not "
-                                "follow from those that hold on the components.";
-const char *const oneLost = "The decomposition does not preserve the dependencies: 1 of the {} "
-                            "dependencies does not follow from those that hold on the components.";
-const char *const manyLost = "The decomposition does not preserve the dependencies: {} of the {} "
-                             "dependencies do not follow from those that hold on the components.";
-const char *const noneLostSomeUnchecked =
-    "No dependency checked was found lost, but not all of them were checked.";
-const char *const lostNothingAdded =
-    "{}: starting from {}, no component adds anything, so {} is never reached.";
-const char *const lostAdded = "{}: starting from {}, {}; that gives {}, without {}.";
-const char *const stepAdds = "row {} adds {}";
-const char *const emptyLeftAdds = "dependencies with an empty left side add {}";
-const char *const oneUnchecked = "1 dependency was not checked: checking it would take too long "
-                                 "on a problem of this size.";
-const char *const manyUnchecked = "{} dependencies were not checked: checking them would take too "
-                                  "long on a problem of this size.";
-const char *const oneKey = "The schema, all {} attributes, has one key: {}.";
-const char *const manyKeys = "The schema, all {} attributes, has {} keys: {}.";
-const char *const tooManyKeys =
-    "The keys of the schema were not computed: it has more than {} of them.";
-const char *const keysTooLong = "The keys of the schema were not computed: finding them would "
-                                "take too long on a problem of this size.";
-const char *const formsHeading =
-    "Normal forms of the components, under the dependencies that hold on each:";
-const char *const bcnf = "Row {}, {} (line {}): in BCNF.";
-const char *const third = "Row {}, {} (line {}): in 3NF, not in BCNF: {} holds on it, and {} is "
-                          "not a superkey of it.";
-const char *const neither = "Row {}, {} (line {}): in neither 3NF nor BCNF: {} holds on it, {} is "
-                            "not a superkey of it, and {} is in no key of it.";
-const char *const itsKey = "Its key: {}.";
-const char *const itsKeys = "Its keys: {}.";
-const char *const tooWide = "Row {}, {} (line {}): its normal form was not computed: it has {} "
-                            "attributes, and only components of at most {} are checked.";
-const char *const formTooLong = "Row {}, {} (line {}): its normal form was not computed: "
-                                "checking it would take too long on a problem of this size.";
-} // namespace text
 
 namespace {
 
@@ -232,33 +190,31 @@ std::string keyList(const Explanation &e, const std::vector<std::vector<int>> &k
     for (std::size_t i = 0; i < shown; ++i)
         names.push_back(columnSet(e, keys[i]));
     if (shown < keys.size())
-        names.push_back(std::to_string(keys.size() - shown) + " more");
+        names.push_back(filled(Msg::moreKeys, {std::to_string(keys.size() - shown)}));
     return listed(names);
 }
 
 } // namespace
 
-std::string designHeading() { return text::designHeading; }
+std::string designHeading() { return message(Msg::designHeading); }
 
 std::string designNotComputed() {
-    std::string limit = std::to_string(designLinesLimit);
-    for (std::size_t at = limit.size(); at > 3; at -= 3)
-        limit.insert(at - 3, ",");
-    return filled(text::designTooLarge, {limit, limit});
+    const std::string limit = groupedNumber(designLinesLimit);
+    return filled(Msg::designTooLarge, {limit, limit});
 }
 
 std::string preservationSentence(const Explanation &e) {
     const Preservation &p = e.design.preservation;
     const std::size_t written = p.checked + p.undecided.size();
     if (written == 0)
-        return text::noDependencies;
+        return message(Msg::noDependencies);
     if (written == 1 && p.lost.size() == 1)
-        return text::onlyOneLost;
+        return message(Msg::onlyOneLost);
     if (!p.lost.empty())
-        return p.lost.size() == 1 ? filled(text::oneLost, {std::to_string(written)})
-                                  : filled(text::manyLost, {std::to_string(p.lost.size()),
-                                                            std::to_string(written)});
-    return p.undecided.empty() ? text::preserved : text::noneLostSomeUnchecked;
+        return p.lost.size() == 1 ? filled(Msg::oneLost, {std::to_string(written)})
+                                  : filled(Msg::manyLost, {std::to_string(p.lost.size()),
+                                                           std::to_string(written)});
+    return message(p.undecided.empty() ? Msg::preserved : Msg::noneLostSomeUnchecked);
 }
 
 std::string lostSentence(const Explanation &e, const PreservationCheck &check) {
@@ -266,14 +222,14 @@ std::string lostSentence(const Explanation &e, const PreservationCheck &check) {
     const std::string label = dependencyLabel(e, check.dependency);
     const std::string from = columnSet(e, dep.left), missing = columnSet(e, check.missing);
     if (check.steps.empty())
-        return filled(text::lostNothingAdded, {label, from, missing});
+        return filled(Msg::lostNothingAdded, {label, from, missing});
     std::vector<std::string> steps;
     for (const PreservationStep &step : check.steps)
         steps.push_back(step.component < 0
-                            ? filled(text::emptyLeftAdds, {columnSet(e, step.added)})
-                            : filled(text::stepAdds, {std::to_string(step.component + 1),
-                                                      columnSet(e, step.added)}));
-    return filled(text::lostAdded,
+                            ? filled(Msg::emptyLeftAdds, {columnSet(e, step.added)})
+                            : filled(Msg::stepAdds, {std::to_string(step.component + 1),
+                                                     columnSet(e, step.added)}));
+    return filled(Msg::lostAdded,
                   {label, from, listed(steps), columnSet(e, check.reached), missing});
 }
 
@@ -281,21 +237,21 @@ std::string undecidedSentence(const Explanation &e) {
     const std::size_t n = e.design.preservation.undecided.size();
     if (n == 0)
         return std::string();
-    return n == 1 ? text::oneUnchecked : filled(text::manyUnchecked, {std::to_string(n)});
+    return n == 1 ? message(Msg::oneUnchecked) : filled(Msg::manyUnchecked, {std::to_string(n)});
 }
 
 std::string schemaKeysSentence(const Explanation &e) {
     const Design &d = e.design;
     if (!d.keysComputed)
-        return d.tooManyKeys ? filled(text::tooManyKeys, {std::to_string(keysLimit)})
-                             : std::string(text::keysTooLong);
+        return d.tooManyKeys ? filled(Msg::tooManyKeys, {std::to_string(keysLimit)})
+                             : std::string(message(Msg::keysTooLong));
     const std::string n = std::to_string(e.columns.size());
     return d.keys.size() == 1
-               ? filled(text::oneKey, {n, columnSet(e, d.keys.front())})
-               : filled(text::manyKeys, {n, std::to_string(d.keys.size()), keyList(e, d.keys)});
+               ? filled(Msg::oneKey, {n, columnSet(e, d.keys.front())})
+               : filled(Msg::manyKeys, {n, std::to_string(d.keys.size()), keyList(e, d.keys)});
 }
 
-std::string formsHeading() { return text::formsHeading; }
+std::string formsHeading() { return message(Msg::formsHeading); }
 
 std::string formSentence(const Explanation &e, const ComponentDesign &form) {
     const Component &component = e.components[form.component];
@@ -309,95 +265,71 @@ std::string formSentence(const Explanation &e, const ComponentDesign &form) {
     switch (form.form) {
     case NormalForm::notComputed:
         return form.attributes > componentAttributesLimit
-                   ? filled(text::tooWide, {row, columns, line, std::to_string(form.attributes),
-                                            std::to_string(componentAttributesLimit)})
-                   : filled(text::formTooLong, {row, columns, line});
+                   ? filled(Msg::tooWide, {row, columns, line, std::to_string(form.attributes),
+                                           std::to_string(componentAttributesLimit)})
+                   : filled(Msg::formTooLong, {row, columns, line});
     case NormalForm::bcnf:
-        out = filled(text::bcnf, {row, columns, line});
+        out = filled(Msg::bcnf, {row, columns, line});
         break;
     case NormalForm::third:
-        out = filled(text::third,
+        out = filled(Msg::third,
                      {row, columns, line, holds(form.bcnf), columnSet(e, form.bcnf.left)});
         break;
     case NormalForm::neither:
-        out = filled(text::neither,
+        out = filled(Msg::neither,
                      {row, columns, line, holds(form.third), columnSet(e, form.third.left),
                       attributeName(e.columns[form.third.right])});
         break;
     }
     return out + " " +
-           (form.keys.size() == 1 ? filled(text::itsKey, {columnSet(e, form.keys.front())})
-                                  : filled(text::itsKeys, {keyList(e, form.keys)}));
+           (form.keys.size() == 1 ? filled(Msg::itsKey, {columnSet(e, form.keys.front())})
+                                  : filled(Msg::itsKeys, {keyList(e, form.keys)}));
 }
 
-std::string mergeRule() {
-    return "When two symbols become one, \"a\" stays over any \"b\", and of two \"b\" the one "
-           "with the smaller number stays, as in a chase done by hand.";
-}
+std::string mergeRule() { return message(Msg::mergeRule); }
 
 std::string stopReason(const Explanation &e) {
-    const std::string pass = "pass " + std::to_string(e.passes);
+    const std::string pass = std::to_string(e.passes), row = std::to_string(e.completeRow + 1);
     if (e.lossless && e.completeFromStart)
-        return "Row " + std::to_string(e.completeRow + 1) +
-               " was all \"a\" from the start; the chase stopped after " + pass + ".";
+        return filled(Msg::stopCompleteFromStart, {row, pass});
     if (e.lossless)
-        return "Row " + std::to_string(e.completeRow + 1) + " became all \"a\" in " + pass +
-               ". The chase looks for such a row at the end of each pass, so it stopped "
-               "when " +
-               pass + " was over.";
-    return "The chase stopped because " + pass + " changed nothing, and no row is all \"a\".";
+        return filled(Msg::stopComplete, {row, pass, pass});
+    return filled(Msg::stopNoChange, {pass});
 }
 
-std::string verdictWords(const Explanation &e) { return e.lossless ? "lossless" : "not lossless"; }
+std::string verdictWords(const Explanation &e) {
+    return message(e.lossless ? Msg::verdictLossless : Msg::verdictLossy);
+}
 
 std::string verdictReason(const Explanation &e) {
     if (e.lossless)
-        return "The decomposition is lossless: the tableau has a row of all \"a\" (row " +
-               std::to_string(e.completeRow + 1) +
-               "), so every tuple of the join of the projections is a tuple of the relation.";
+        return filled(Msg::reasonLossless, {std::to_string(e.completeRow + 1)});
     if (e.components.empty())
-        return "The decomposition is not lossless: the file has no components, so the tableau "
-               "has no row that could become all \"a\".";
+        return message(Msg::reasonNoComponents);
     if (!e.counterexample.uncovered.empty())
-        return "The decomposition is not lossless: " + uncoveredAttributes(e) +
-               " in no component, so no row of the tableau can become all \"a\", and the "
-               "natural join of the projections lacks what no component holds (the "
-               "counterexample).";
-    return "The decomposition is not lossless: the chase ends with no row of all \"a\", and the "
-           "final tableau is a relation that satisfies every dependency yet loses a tuple in "
-           "the join (the counterexample).";
+        return aboutUncovered(e, Msg::reasonUncoveredOne, Msg::reasonUncoveredMany);
+    return message(Msg::reasonLossy);
 }
 
 std::string joinSentence(const Explanation &e) {
     if (!e.counterexample.uncovered.empty())
-        return "Since " + uncoveredAttributes(e) +
-               " in no component, the natural join of the projections has no such column: it "
-               "never gives back a tuple of the relation in full.";
-    return "Each projection holds its component's all-\"a\" tuple (from that component's "
-           "row), and those agree wherever they meet, so the natural join of the projections "
-           "holds the tuple " +
-           tupleText(std::vector<int>(e.columns.size(), symbolA)) +
-           ", which the instance does not hold: the join gives back more than the relation.";
+        return aboutUncovered(e, Msg::joinUncoveredOne, Msg::joinUncoveredMany);
+    return filled(Msg::joinExtraTuple, {tupleText(std::vector<int>(e.columns.size(), symbolA))});
 }
 
 std::string leftOutNote(const Explanation &e) {
     if (!leftOut(e))
         return std::string();
-    return "The problem is larger than a person reads through (" + std::to_string(e.rowCount) +
-           " rows, " + std::to_string(e.columns.size()) + " columns, " +
-           std::to_string(e.stepCount) + " steps), so shown are the first " +
-           std::to_string(rowsShownSized) +
-           " rows of each tableau and of each list and the first " +
-           std::to_string(e.steps.size()) +
-           " steps, with counts of the rest. Run lossless-explain with --steps all for every "
-           "step and every row.";
+    return filled(Msg::leftOutNote, {std::to_string(e.rowCount), std::to_string(e.columns.size()),
+                                     std::to_string(e.stepCount), std::to_string(rowsShownSized),
+                                     std::to_string(e.steps.size())});
 }
 
 namespace {
 
-// "pass 1: 5, pass 2: 3", the first of counts, and a count of the rest.
-std::string countList(const std::vector<std::pair<std::string, std::size_t>> &counts,
-                      const char *what) {
+// "pass 1: 5; pass 2: 3", the first of counts, and a count of the rest
+// worded by more.
+std::string countList(const std::vector<std::pair<std::string, std::size_t>> &counts, Msg more) {
     std::string out;
     std::size_t i = 0, rest = 0;
     for (; i < counts.size(); ++i) {
@@ -408,8 +340,7 @@ std::string countList(const std::vector<std::pair<std::string, std::size_t>> &co
     for (std::size_t j = i; j < counts.size(); ++j)
         rest += counts[j].second;
     if (i < counts.size())
-        out += "; and " + std::to_string(counts.size() - i) + " more " + what + " with " +
-               std::to_string(rest) + " in all";
+        out += "; " + filled(more, {std::to_string(counts.size() - i), std::to_string(rest)});
     return out;
 }
 
@@ -419,13 +350,13 @@ std::vector<std::string> chaseSummary(const Explanation &e) {
     std::vector<std::string> out;
     if (e.stepCount == e.steps.size())
         return out;
-    out.push_back("The chase made " + std::to_string(e.stepCount) + " steps in " +
-                  std::to_string(e.passes) + (e.passes == 1 ? " pass" : " passes") +
-                  "; the first " + std::to_string(e.steps.size()) + " are shown.");
+    out.push_back(filled(
+        e.passes == 1 ? Msg::summaryStepsOnePass : Msg::summarySteps,
+        {std::to_string(e.stepCount), std::to_string(e.passes), std::to_string(e.steps.size())}));
     std::vector<std::pair<std::string, std::size_t>> counts;
     for (std::size_t p = 0; p < e.stepsPerPass.size(); ++p)
-        counts.push_back({"pass " + std::to_string(p + 1), e.stepsPerPass[p]});
-    out.push_back("Steps per pass: " + countList(counts, "passes") + ".");
+        counts.push_back({filled(Msg::summaryPass, {std::to_string(p + 1)}), e.stepsPerPass[p]});
+    out.push_back(filled(Msg::summaryPerPass, {countList(counts, Msg::summaryMorePasses)}));
     counts.clear();
     std::vector<std::size_t> order;
     for (std::size_t d = 0; d < e.stepsPerDependency.size(); ++d)
@@ -436,19 +367,19 @@ std::vector<std::string> chaseSummary(const Explanation &e) {
     });
     for (std::size_t d : order)
         counts.push_back({dependencyLabel(e, static_cast<int>(d)), e.stepsPerDependency[d]});
-    out.push_back("Steps per dependency, most first: " + countList(counts, "dependencies") + ".");
-    out.push_back("Rows all \"a\" after the chase: " + std::to_string(e.completeRows) + " of " +
-                  std::to_string(e.rowCount) + " (" + std::to_string(e.completeRowsAtStart) +
-                  " of them from the start).");
+    out.push_back(
+        filled(Msg::summaryPerDependency, {countList(counts, Msg::summaryMoreDependencies)}));
+    out.push_back(filled(Msg::summaryCompleteRows,
+                         {std::to_string(e.completeRows), std::to_string(e.rowCount),
+                          std::to_string(e.completeRowsAtStart)}));
     return out;
 }
 
-std::string moreOf(std::size_t shown, std::size_t total, const char *what) {
-    return "... and " + std::to_string(total - shown) + " more " + what + " (" +
-           std::to_string(total) + " in all)";
+std::string moreOf(std::size_t shown, std::size_t total, Msg what) {
+    return filled(what, {std::to_string(total - shown), std::to_string(total)});
 }
 
-std::string noTableau() { return "There is no tableau: the file has no components."; }
+std::string noTableau() { return message(Msg::noTableau); }
 
 std::string tupleText(const std::vector<int> &symbols) {
     std::string out = "(";

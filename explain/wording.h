@@ -1,8 +1,10 @@
-// The sentences the text and HTML pages share, in plain ASCII with no
-// markup: the HTML renderer escapes them like any other text.
+// The sentences the text and HTML pages share, with no markup: the HTML
+// renderer escapes them like any other text. They are in the current
+// language (messages.h): ASCII in English, UTF-8 in Hungarian.
 #pragma once
 
 #include "explanation.h"
+#include "messages.h"
 
 #include <initializer_list>
 #include <string>
@@ -10,14 +12,15 @@
 
 namespace explain {
 
-// A whole sentence with each "{}" in turn replaced by one of words.
-std::string filled(const char *text, std::initializer_list<std::string> words);
-
 // "x", "x and y", "x, y and z".
 std::string listed(const std::vector<std::string> &items);
 
 // Bytes of a line as printable ASCII: others as \xNN, a backslash as \\.
 std::string printableLine(const std::string &bytes);
+
+// The problem's name as printable text: the file name's bytes as
+// printableLine shows them, or standard input in the current language.
+std::string problemName(const Explanation &e);
 
 // Attribute names of the columns, as "{A, B}".
 std::string columnSet(const Explanation &e, const std::vector<int> &columns);
@@ -38,8 +41,8 @@ class StepWords {
     std::string sentence(const Step &step, std::size_t rowsShown) const;
 
   private:
-    std::vector<std::string> dependencyStart_; // up to "rows "
-    std::vector<std::string> agreement_;       // after the rows, to "in column "
+    std::vector<std::string> label_;     // of each dependency
+    std::vector<std::string> agreement_; // its left side; empty when it is
     std::vector<std::string> columnName_;
 };
 
@@ -100,8 +103,9 @@ std::string leftOutNote(const Explanation &e);
 // became all "a").
 std::vector<std::string> chaseSummary(const Explanation &e);
 
-// "... and 99,988 more rows", for a list of which shown of total appear.
-std::string moreOf(std::size_t shown, std::size_t total, const char *what);
+// "... and 99988 more rows (100000 in all)", for a list of which shown of
+// total appear; what is one of the Msg::more* sentences.
+std::string moreOf(std::size_t shown, std::size_t total, Msg what);
 
 // What stands in place of a tableau with no rows.
 std::string noTableau();

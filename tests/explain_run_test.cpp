@@ -21,9 +21,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The language comes from the environment unless a test sets it: it is
+// English here, whatever the locale of the one who runs the tests.
+#ifdef _WIN32
+const std::string withoutLocale;
+#else
+const std::string withoutLocale = "env -u LC_ALL -u LC_MESSAGES -u LANG ";
+#endif
+
 RunResult runExplain(const std::vector<std::string> &args, const std::string &shellAfter = "",
                      const std::string &shellBefore = "") {
-    return runProgram(LOSSLESS_EXPLAIN_EXE, args, shellBefore, shellAfter);
+    return runProgram(LOSSLESS_EXPLAIN_EXE, args, shellBefore + withoutLocale, shellAfter);
 }
 
 std::string replacedAll(std::string text, const std::string &from, const std::string &to) {
@@ -157,6 +165,10 @@ const UsageCase usageCases[] = {
     {"long output option without a name",
      {"problem.txt", "--output"},
      "'--output' needs a file name"},
+    {"unknown language",
+     {"--lang", "de", "problem.txt"},
+     "unknown language 'de': --lang takes hu or en"},
+    {"language without a value", {"problem.txt", "--lang"}, "--lang needs a language: hu or en"},
 };
 
 void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.what; }
@@ -195,15 +207,13 @@ TEST(ExplainCommandLine, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     const std::string text = withoutCr(help.out);
-    EXPECT_EQ(
-        text.rfind(
-            "usage: lossless-explain [--format text|html|json] [--steps first|all] [-o FILE]\n"
-            "                        PROBLEM\n",
-            0),
-        0u)
+    EXPECT_EQ(text.rfind("usage: lossless-explain [--format text|html|json] [--steps first|all]\n"
+                         "                        [--lang hu|en] [-o FILE] PROBLEM\n",
+                         0),
+              0u)
         << text;
-    for (const char *shown :
-         {"--format", "--steps", "--output FILE", "--help", "--version", "standard input"})
+    for (const char *shown : {"--format", "--steps", "--lang hu|en", "--output FILE", "--help",
+                              "--version", "standard input"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -462,3 +472,122 @@ TEST(ExplainSized, ReaderThatStopsEarly) {
     EXPECT_NE(out.find("\nVerdict: lossless\n"), std::string::npos) << out;
 }
 #endif
+
+// The language: --lang, else LC_ALL, LC_MESSAGES and LANG, the first set
+// one deciding; Hungarian for a value that starts with "hu". The verdict
+// line tells the language of the whole explanation.
+#ifndef _WIN32
+struct LanguageCase {
+    const char *what;
+    std::string environment; // variables set for the run, as "LANG=hu_HU.UTF-8"
+    std::vector<std::string> options;
+    bool hungarian;
+};
+
+const LanguageCase languageCases[] = {
+    {"nothing set", "", {}, false},
+    {"LANG Hungarian", "LANG=hu_HU.UTF-8", {}, true},
+    {"LANG English", "LANG=en_US.UTF-8", {}, false},
+    {"LANG C", "LANG=C", {}, false},
+    {"LC_MESSAGES before LANG", "LC_MESSAGES=hu_HU LANG=en_GB", {}, true},
+    {"LC_ALL before the others", "LC_ALL=C.UTF-8 LC_MESSAGES=hu_HU LANG=hu_HU", {}, false},
+    {"LC_ALL Hungarian", "LC_ALL=hu_HU.ISO-8859-2 LANG=C", {}, true},
+    {"empty LC_ALL passes on", "LC_ALL= LANG=hu", {}, true},
+    {"option over the environment", "LANG=hu_HU.UTF-8", {"--lang", "en"}, false},
+    {"option with equals", "LANG=C", {"--lang=hu"}, true},
+    {"option Hungarian", "", {"--lang", "hu"}, true},
+};
+
+void PrintTo(const LanguageCase &c, std::ostream *os) { *os << c.what; }
+
+class ExplainLanguage : public testing::TestWithParam<LanguageCase> {};
+
+RunResult runExplainIn(const std::string &environment, const std::vector<std::string> &args) {
+    return runProgram(LOSSLESS_EXPLAIN_EXE, args, withoutLocale + environment + " ");
+}
+
+TEST_P(ExplainLanguage, ComesFromTheOptionOrTheEnvironment) {
+    const LanguageCase &c = GetParam();
+    TempDir dir;
+    writeFile(dir / "problem.txt", problemBytes);
+    std::vector<std::string> args = c.options;
+    args.push_back(dir / "problem.txt");
+    const RunResult run = runExplainIn(c.environment, args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.hungarian ? "\nEredmény: " : "\nVerdict: "), std::string::npos)
+        << run.out;
+    // The help says which language and why, in that language.
+    args.back() = "--help";
+    const RunResult help = runExplainIn(c.environment, args);
+    EXPECT_EQ(help.status, 0);
+    const std::string said = c.hungarian ? "Nyelv: magyar" : "Language: English";
+    EXPECT_NE(help.out.find(said), std::string::npos) << help.out;
+    const std::string how = c.options.empty() ? c.environment.substr(0, c.environment.find(' '))
+                                              : std::string("--lang");
+    if (!how.empty() && how.back() != '=') {
+        EXPECT_NE(help.out.find(how), std::string::npos) << how << "\n" << help.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ExplainLanguage, testing::ValuesIn(languageCases),
+                         caseName<LanguageCase>);
+#endif
+
+// The help in Hungarian: the same options, in 80 columns counted in
+// characters, and UTF-8 with the accented letters Hungarian needs.
+TEST(ExplainCommandLine, HungarianHelp) {
+    const RunResult help = runExplain({"--lang", "hu", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    const std::string text = withoutCr(help.out);
+    EXPECT_EQ(text.rfind("használat: lossless-explain [--format text|html|json]", 0), 0u) << text;
+    for (const char *shown : {"--format", "--steps", "--lang hu|en", "--output FÁJL", "--help",
+                              "--version", "szabványos bemenet", "LC_ALL", "LC_MESSAGES", "LANG",
+                              "Nyelv: magyar, a --lang kapcsoló szerint."})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t shown = 0;
+        for (char c : line)
+            shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(shown, 79u) << line;
+    }
+}
+
+// Mistakes and failures in Hungarian keep their form: the program, the name
+// at fault, the reason.
+TEST(ExplainCommandLine, HungarianMessages) {
+    TempDir dir;
+    writeFile(dir / "problem.txt", problemBytes);
+    const std::pair<std::vector<std::string>, std::string> usage[] = {
+        {{"--lang", "hu"}, "nincs megadva feladatfájl"},
+        {{"--lang", "hu", "--format", "pdf", dir / "problem.txt"},
+         "ismeretlen formátum: 'pdf'; a --format értéke text, html vagy json lehet"},
+        {{"--lang", "hu", dir / "problem.txt", "-o"}, "a '-o' után meg kell adni egy fájlnevet"},
+        {{"--lang", "hu", "--colour", dir / "problem.txt"}, "ismeretlen kapcsoló: '--colour'"},
+    };
+    for (const auto &c : usage) {
+        const RunResult run = runExplain(c.first);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(withoutCr(run.err),
+                  "lossless-explain: " + c.second + " (lásd: lossless-explain --help)\n");
+    }
+    const RunResult missing = runExplain({"--lang", "hu", dir / "missing.txt"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(withoutCr(missing.err)
+                  .rfind("lossless-explain: " + (dir / "missing.txt") +
+                             ": a feladatfájl nem nyitható meg",
+                         0),
+              0u)
+        << missing.err;
+    const RunResult same =
+        runExplain({"--lang", "hu", "-o", dir / "problem.txt", dir / "problem.txt"});
+    EXPECT_EQ(same.status, 1);
+    EXPECT_EQ(withoutCr(same.err), "lossless-explain: " + (dir / "problem.txt") +
+                                       ": ez maga a feladatfájl; a kimenetet másik fájlba kell "
+                                       "írni\n");
+    const RunResult fromStdin =
+        runExplain({"--lang", "hu", "-"}, " <" + quoted(dir / "problem.txt"));
+    EXPECT_EQ(fromStdin.status, 0);
+    EXPECT_EQ(withoutCr(fromStdin.out).rfind("lossless-explain: szabványos bemenet\n", 0), 0u);
+}
