@@ -71,66 +71,6 @@ inline ReferenceOutcome referenceChase(const std::vector<std::vector<int>> &comp
     }
 }
 
-// One merge of the chase done by hand: in pass `pass` (from 1), dependency
-// `dependency` made symbols kept and dropped of column `column` one.
-struct TextbookMerge {
-    int pass, dependency, column, kept, dropped;
-};
-
-struct TextbookOutcome {
-    int row;    // the lowest complete row, or -1
-    int passes; // how many passes ran
-    std::vector<std::vector<int>> final;
-    std::vector<TextbookMerge> merges; // in the order they were made
-};
-
-// The same plain chase with the symbols a student writes: 0 is "a", r + 1
-// the "b" that row r starts with; when two become one the smaller number
-// stays, so "a" wins over any "b". Every merge is recorded.
-inline TextbookOutcome textbookChase(const std::vector<std::vector<int>> &components,
-                                     const std::vector<std::vector<int>> &left,
-                                     const std::vector<std::vector<int>> &right, int columns) {
-    const int rows = static_cast<int>(components.size());
-    const int dependencies = static_cast<int>(left.size());
-    TextbookOutcome outcome{-1, 0, {}, {}};
-    std::vector<std::vector<int>> &cell = outcome.final;
-    for (int r = 0; r < rows; ++r) {
-        cell.emplace_back(columns, r + 1);
-        for (int c : components[r])
-            cell[r][c] = 0;
-    }
-    for (;;) {
-        const int pass = ++outcome.passes;
-        bool changed = false;
-        for (int d = 0; d < dependencies; ++d)
-            for (int j = 0; j < rows; ++j)
-                for (int k = 0; k < rows; ++k) {
-                    if (j == k)
-                        continue;
-                    bool agree = true;
-                    for (int c : left[d])
-                        agree = agree && cell[j][c] == cell[k][c];
-                    if (!agree)
-                        continue;
-                    for (int c : right[d]) {
-                        const int keep = std::min(cell[j][c], cell[k][c]);
-                        const int drop = std::max(cell[j][c], cell[k][c]);
-                        if (keep == drop)
-                            continue;
-                        for (int r = 0; r < rows; ++r)
-                            if (cell[r][c] == drop)
-                                cell[r][c] = keep;
-                        outcome.merges.push_back({pass, d, c, keep, drop});
-                        changed = true;
-                    }
-                }
-        for (int r = 0; r < rows; ++r)
-            if (std::count(cell[r].begin(), cell[r].end(), 0) == columns) {
-                outcome.row = r;
-                return outcome;
-            }
-        if (!changed)
-            return outcome;
 // The same chase for tableaux too large to visit every pair: within one
 // dependency's sweep no left-side symbol changes (a column on both sides
 // already agrees), so every row is merged with the first row that agrees
@@ -193,5 +133,68 @@ inline ReferenceOutcome referenceChaseByGroups(const std::vector<std::vector<int
         }
         if (complete != -1 || !changed)
             return {complete, table};
+    }
+}
+
+// One merge of the chase done by hand: in pass `pass` (from 1), dependency
+// `dependency` made symbols kept and dropped of column `column` one.
+struct TextbookMerge {
+    int pass, dependency, column, kept, dropped;
+};
+
+struct TextbookOutcome {
+    int row;    // the lowest complete row, or -1
+    int passes; // how many passes ran
+    std::vector<std::vector<int>> final;
+    std::vector<TextbookMerge> merges; // in the order they were made
+};
+
+// The same plain chase with the symbols a student writes: 0 is "a", r + 1
+// the "b" that row r starts with; when two become one the smaller number
+// stays, so "a" wins over any "b". Every merge is recorded.
+inline TextbookOutcome textbookChase(const std::vector<std::vector<int>> &components,
+                                     const std::vector<std::vector<int>> &left,
+                                     const std::vector<std::vector<int>> &right, int columns) {
+    const int rows = static_cast<int>(components.size());
+    const int dependencies = static_cast<int>(left.size());
+    TextbookOutcome outcome{-1, 0, {}, {}};
+    std::vector<std::vector<int>> &cell = outcome.final;
+    for (int r = 0; r < rows; ++r) {
+        cell.emplace_back(columns, r + 1);
+        for (int c : components[r])
+            cell[r][c] = 0;
+    }
+    for (;;) {
+        const int pass = ++outcome.passes;
+        bool changed = false;
+        for (int d = 0; d < dependencies; ++d)
+            for (int j = 0; j < rows; ++j)
+                for (int k = 0; k < rows; ++k) {
+                    if (j == k)
+                        continue;
+                    bool agree = true;
+                    for (int c : left[d])
+                        agree = agree && cell[j][c] == cell[k][c];
+                    if (!agree)
+                        continue;
+                    for (int c : right[d]) {
+                        const int keep = std::min(cell[j][c], cell[k][c]);
+                        const int drop = std::max(cell[j][c], cell[k][c]);
+                        if (keep == drop)
+                            continue;
+                        for (int r = 0; r < rows; ++r)
+                            if (cell[r][c] == drop)
+                                cell[r][c] = keep;
+                        outcome.merges.push_back({pass, d, c, keep, drop});
+                        changed = true;
+                    }
+                }
+        for (int r = 0; r < rows; ++r)
+            if (std::count(cell[r].begin(), cell[r].end(), 0) == columns) {
+                outcome.row = r;
+                return outcome;
+            }
+        if (!changed)
+            return outcome;
     }
 }
