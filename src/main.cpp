@@ -101,8 +101,10 @@ ABits ab;
 // column c has the position xBefore[c] + k for its whole life, so that a
 // reader keeps its place across dropped and forgotten entries; entries
 // before the start of the pass under way have been read by every rule and
-// go at its end. bChanges lists (with repeats until tidied) every row that
-// holds a shared "b" in c. mergesMade only grows.
+// go at its end. Until sharingDropped[c] is set, bChanges[c] lists (with
+// repeats until tidied) every row that holds a shared "b" in c; from then
+// on, for good, those rows are found from sharedBits instead, so that the
+// list never costs more than the bits. mergesMade only grows.
 struct ChangeLogs {
     std::vector<std::vector<int>> changes;  // changes[c]: rows given another "b" in c, in order
     std::vector<std::size_t> changesBefore; // changesBefore[c]: entries dropped off changes[c]
@@ -110,6 +112,7 @@ struct ChangeLogs {
     std::vector<std::size_t> aTurnsBefore;  // aTurnsBefore[c]: entries dropped off aTurns[c]
     std::vector<std::vector<int>> bChanges; // bChanges[c]: rows that came to share a "b" in c
     std::vector<std::size_t> bChangesKept;  // bChangesKept[c]: entries after the last tidying
+    std::vector<char> sharingDropped;       // sharingDropped[c]: bChanges[c] is given up
     std::uint64_t mergesMade = 0;           // merges so far, in any column
 };
 ChangeLogs logs;
@@ -381,8 +384,12 @@ void writeOut(int c) {
     }
     t[c] = std::move(held);
     bs.next[c] = std::move(ring);
-    for (int r : logs.bChanges[c])
-        forgetMerged(r, c);
+    for (std::size_t i = 0; i < ab.words; ++i) {
+        for (std::uint64_t bits = bs.mergedBits[c * ab.words + i]; bits != 0; bits &= bits - 1)
+            bs.merged.erase(mergedKey(static_cast<int>(i * 64) + countTrailingZeros(bits), c));
+        bs.mergedBits[c * ab.words + i] = 0;
+    }
+    bs.mergedCount[c] = 0;
 }
 
 // Gives row r, which holds "b" in column c, the symbol s and the next row n
@@ -440,6 +447,7 @@ void constructTable() {
     sweep.turnedMark.assign(ab.gapWords, 0);
     logs.bChanges.assign(mezon, std::vector<int>());
     logs.bChangesKept.assign(mezon, 0);
+    logs.sharingDropped.assign(mezon, 0);
     ab.completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
         // The bits past the last row count as "a", so that a full word is
@@ -505,8 +513,11 @@ void logChange(int r, int c) {
 void logATurn(int r, int c) { logTo(logs.aTurns[c], logs.aTurnsBefore[c], r); }
 
 // Logs that row r now shares a "b" symbol in column c. The log is tidied
-// when it has doubled: rows since turned "a", and repeats, go.
+// when it has doubled: rows since turned "a", and repeats, go. Once it holds
+// more rows than there are words of bits, it is given up for the bits.
 void logSharing(int r, int c) {
+    if (logs.sharingDropped[c])
+        return;
     std::vector<int> &log = logs.bChanges[c];
     log.push_back(r);
     if (log.size() <= 2 * logs.bChangesKept[c] + 16)
@@ -516,6 +527,30 @@ void logSharing(int r, int c) {
     log.erase(std::remove_if(log.begin(), log.end(), [c](int x) { return symbol(x, c) == cellA; }),
               log.end());
     logs.bChangesKept[c] = log.size();
+    if (log.size() > ab.words + 16) {
+        logs.sharingDropped[c] = 1;
+        std::vector<int>().swap(log);
+    }
+}
+
+// Calls f with every row that holds a shared "b" in column c, and, from the
+// list, maybe with some that held one and hold "a" now, or more than once.
+template <class F> void forEachSharing(int c, F f) {
+    if (!logs.sharingDropped[c]) {
+        for (int r : logs.bChanges[c])
+            f(r);
+        return;
+    }
+    for (std::size_t i = 0; i < ab.words; ++i)
+        for (std::uint64_t bits = bs.sharedBits[c * ab.words + i] & ~ab.aBits[c * ab.words + i];
+             bits != 0; bits &= bits - 1)
+            f(static_cast<int>(i * 64) + countTrailingZeros(bits));
+}
+
+// The rows forEachSharing(c) would give, as many as it costs to go through.
+std::size_t sharingCost(int c) {
+    return logs.sharingDropped[c] ? ab.words + static_cast<std::size_t>(bs.sharedRows[c])
+                                  : logs.bChanges[c].size();
 }
 
 // Makes the symbols of rows j and k in column c one, throughout the column,
@@ -761,8 +796,9 @@ std::uint64_t aWord(const std::vector<int> &columns, std::size_t i, int without)
     if (columns.size() == 1) // the common case, on every word of a column
         bits = at[static_cast<std::size_t>(columns[0]) * ab.words];
     else
-        for (int c : columns)
-            bits &= at[static_cast<std::size_t>(c) * ab.words];
+        // A wide left side: most words are empty after a few columns.
+        for (auto c = columns.begin(); c != columns.end() && bits != 0; ++c)
+            bits &= at[static_cast<std::size_t>(*c) * ab.words];
     if (without != -1)
         bits &= ~ab.aBits[without * ab.words + i];
     if (i + 1 == ab.words && dekn % 64 != 0)
@@ -775,42 +811,133 @@ void addBits(std::uint64_t bits, std::size_t i) {
         sweep.found.push_back(static_cast<int>(i * 64) + countTrailingZeros(bits));
 }
 
-// Fills found with the rows that hold "a" in every column of left but not
-// in column c, looking only at the words that hold a row without "a" in c.
-void findRowsToPromote(const std::vector<int> &left, int c) {
+// Scans the words of column c that hold a row without "a" (64 words at a
+// time, as the gap bits tell), eight words to a block that the compiler can
+// keep in vector registers, and looks closer only at the blocks that have
+// something: fills found with the rows that hold "a" in every column of
+// left but not in c, and returns a row of those words that holds "a" in
+// every column of left and in c, or -1 (always -1 unless wanted). allA(i)
+// is the word i of the rows with "a" throughout left.
+template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
     sweep.found.clear();
+    const std::uint64_t *inC = &ab.aBits[static_cast<std::size_t>(c) * ab.words];
+    int holder = wantHolder ? -1 : -2; // -2: not wanted
+    const auto take = [&](std::size_t from, std::size_t n) {
+        for (std::size_t i = from; i < from + n; ++i) {
+            const std::uint64_t all = allA(i);
+            addBits(all & ~inC[i], i);
+            std::uint64_t held = all & inC[i];
+            if (i + 1 == ab.words && dekn % 64 != 0)
+                held &= ~(~std::uint64_t{0} << (dekn % 64)); // not the rows past the last
+            if (holder == -1 && held != 0)
+                holder = static_cast<int>(i * 64) + countTrailingZeros(held);
+        }
+    };
+    for (std::size_t g = 0; g < ab.gapWords; ++g) {
+        if (ab.gaps[c * ab.gapWords + g] == 0)
+            continue;
+        std::size_t from = g * 64;
+        const std::size_t end = std::min(ab.words, from + 64);
+        for (; from + 8 <= end; from += 8) {
+            std::uint64_t promote = 0, held = 0;
+            for (std::size_t k = 0; k < 8; ++k) {
+                const std::uint64_t all = allA(from + k);
+                promote |= all & ~inC[from + k];
+                held |= all & inC[from + k];
+            }
+            if (promote != 0 || (holder == -1 && held != 0))
+                take(from, 8);
+        }
+        take(from, end - from);
+    }
+    return std::max(holder, -1);
+}
+
+// Fills found with the rows that hold "a" in every column of left but not
+// in column c, looking only at the words that hold a row without "a" in c;
+// returns, when wanted, a row of those words with "a" throughout left and
+// in c, or -1.
+int findRowsToPromote(const std::vector<int> &left, int c, bool wantHolder) {
     // One or two left-side columns are the common case, and the loop runs
     // over every word of a column: their words are read directly.
-    const std::uint64_t *first = left.empty() ? nullptr : &ab.aBits[left[0] * ab.words];
-    const std::uint64_t *second = left.size() == 2 ? &ab.aBits[left[1] * ab.words] : nullptr;
-    const std::uint64_t *inC = &ab.aBits[c * ab.words];
-    for (std::size_t g = 0; g < ab.gapWords; ++g) {
-        for (std::uint64_t gap = ab.gaps[c * ab.gapWords + g]; gap != 0; gap &= gap - 1) {
-            const std::size_t i = g * 64 + countTrailingZeros(gap);
-            std::uint64_t bits;
-            if (left.size() == 1)
-                bits = first[i] & ~inC[i];
-            else if (second != nullptr)
-                bits = first[i] & second[i] & ~inC[i];
-            else
-                bits = aWord(left, i, c);
-            if (bits != 0)
-                addBits(bits, i);
+    if (left.size() == 1) {
+        const std::uint64_t *first = &ab.aBits[left[0] * ab.words];
+        return scanForPromotion(c, wantHolder, [first](std::size_t i) { return first[i]; });
+    }
+    if (left.size() == 2) {
+        const std::uint64_t *first = &ab.aBits[left[0] * ab.words];
+        const std::uint64_t *second = &ab.aBits[left[1] * ab.words];
+        return scanForPromotion(c, wantHolder,
+                                [first, second](std::size_t i) { return first[i] & second[i]; });
+    }
+    return scanForPromotion(c, wantHolder, [&left](std::size_t i) { return aWord(left, i, -1); });
+}
+
+// The lowest row whose bits are set in words(i), or -1; eight words to a
+// block, as above. The bits past the last row do not count.
+template <class Words> int lowestRow(Words words) {
+    for (std::size_t from = 0; from < ab.words; from += 8) {
+        const std::size_t n = std::min<std::size_t>(8, ab.words - from);
+        std::uint64_t w[8], any = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            w[k] = words(from + k);
+            any |= w[k];
+        }
+        if (any == 0)
+            continue;
+        for (std::size_t k = 0; k < n; ++k) {
+            if (from + k + 1 == ab.words && dekn % 64 != 0)
+                w[k] &= ~(~std::uint64_t{0} << (dekn % 64));
+            if (w[k] != 0)
+                return static_cast<int>((from + k) * 64) + countTrailingZeros(w[k]);
         }
     }
+    return -1;
 }
 
 // A row that holds "a" in every column of left and in column c (c may be
 // -1), or -1.
 int findAllA(const std::vector<int> &left, int c) {
-    for (std::size_t i = 0; i < ab.words; ++i) {
-        std::uint64_t bits = aWord(left, i, -1);
-        if (c != -1)
-            bits &= ab.aBits[c * ab.words + i];
-        if (bits != 0)
-            return static_cast<int>(i * 64) + countTrailingZeros(bits);
+    for (int x : left)
+        if (ab.aCount[x] == 0)
+            return -1;
+    const std::uint64_t *inC =
+        c == -1 ? nullptr : &ab.aBits[static_cast<std::size_t>(c) * ab.words];
+    if (inC != nullptr && ab.aCount[c] == 0)
+        return -1;
+    if (left.size() == 1 && inC == nullptr)
+        return lowestRow(
+            [first = &ab.aBits[left[0] * ab.words]](std::size_t i) { return first[i]; });
+    if (left.size() == 1)
+        return lowestRow([first = &ab.aBits[left[0] * ab.words], inC](std::size_t i) {
+            return first[i] & inC[i];
+        });
+    if (left.size() == 2 && inC == nullptr)
+        return lowestRow([first = &ab.aBits[left[0] * ab.words],
+                          second = &ab.aBits[left[1] * ab.words]](std::size_t i) {
+            return first[i] & second[i];
+        });
+    return lowestRow([&left, inC](std::size_t i) {
+        return aWord(left, i, -1) & (inC != nullptr ? inC[i] : ~std::uint64_t{0});
+    });
+}
+
+// The lowest row with "a" in every column of left and in column c, given
+// seen, what findRowsToPromote returned: the lowest such row of the words it
+// looked at. Only the words it passed over, where every row holds "a" in c,
+// are left to look at, and only up to seen.
+int lowestHolder(const std::vector<int> &left, int c, int seen) {
+    const std::size_t last = seen == -1 ? ab.words : static_cast<std::size_t>(seen) / 64;
+    for (std::size_t g = 0; g < ab.gapWords && g * 64 <= last; ++g) {
+        if (ab.gaps[c * ab.gapWords + g] != 0)
+            continue;
+        for (std::size_t i = g * 64; i < std::min(ab.words, g * 64 + 64); ++i) {
+            const std::uint64_t bits = aWord(left, i, -1); // "a" in c throughout
+            if (bits != 0)
+                return static_cast<int>(i * 64) + countTrailingZeros(bits);
+        }
     }
-    return -1;
+    return seen;
 }
 
 // The group of rows that hold "a" in every left-side column of rule u: in
@@ -822,11 +949,12 @@ int sweepAllAGroup(int u, int d) {
     for (int c : rules.ruleRight[u]) {
         if (bs.symbols[c] == 1)
             continue;
-        findRowsToPromote(left, c);
+        const int rep = rules.allAGroup[u];
+        const bool repHolds = rep != -1 && holdsA(rep, c);
+        const int seen = findRowsToPromote(left, c, !repHolds);
         if (sweep.found.empty())
             continue;
-        const int rep = rules.allAGroup[u];
-        const int holder = rep != -1 && holdsA(rep, c) ? rep : findAllA(left, c);
+        const int holder = repHolds ? rep : lowestHolder(left, c, seen);
         const int target = holder != -1 ? holder : rep != -1 ? rep : sweep.found[0];
         for (int r : sweep.found)
             changed |= mergeColumn(d, c, r, target);
@@ -854,9 +982,10 @@ int sweepAllRows(int u, int d) {
     sweep.waiting.clear();
     ++sweep.markNow;
     for (int c : left)
-        for (int r : logs.bChanges[c])
+        forEachSharing(c, [c](int r) {
             if (symbol(r, c) != cellA)
                 addWaiting(r);
+        });
     for (int y : sweep.waiting) {
         if (sharesEvery(left, y) && !holdsAEvery(left, y))
             changed |= joinGroup(u, d, y);
@@ -905,11 +1034,10 @@ bool addMayAgree(const std::vector<int> &left, const std::vector<std::size_t> &l
     // column; when they are fewer than the words to look at, they wait.
     std::size_t sharing = 0;
     for (int c : left)
-        sharing += logs.bChanges[c].size();
+        sharing += sharingCost(c);
     if (sharing <= std::min(limit, sweep.turnedEvery ? ab.words : list.size())) {
         for (int c : left)
-            for (int r : logs.bChanges[c])
-                addWaiting(r);
+            forEachSharing(c, addWaiting);
         return true;
     }
     std::size_t count = 0;
@@ -980,9 +1108,10 @@ int joinAllAGroup(int u, int d) {
         sweep.found.clear();
         int holder = holdsA(rep, c) ? rep : -1;
         if (sweep.turnedEvery) {
-            findRowsToPromote(left, c); // only the words with a row without "a" in c
+            // Only the words with a row without "a" in c.
+            const int seen = findRowsToPromote(left, c, holder == -1);
             if (holder == -1 && !sweep.found.empty())
-                holder = findAllA(left, c);
+                holder = lowestHolder(left, c, seen);
         } else {
             for (std::size_t i : sweep.turnedWords) {
                 const std::uint64_t all = aWord(left, i, -1), a = ab.aBits[c * ab.words + i];
