@@ -13,7 +13,7 @@ int main(int argc, char *argv[]) {
     if (read != ReadResult::whole)
         return fail(argv[1], readFailure(read));
     const ReferenceOutcome outcome =
-        referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
     std::ofstream report(argv[2]);
     writeReport(report, verdictFor(outcome.row));
     report.close();

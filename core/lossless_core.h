@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "../src/column_lists.h"
+
 // The problem store: attribute bytes in column order, and the column
 // numbers of each component and of each side of each dependency.
 extern std::vector<char> tfrom;
 extern std::vector<std::vector<int>> dek;
 extern int dekn;
-extern std::vector<std::vector<int>> fuggbal;
-extern std::vector<std::vector<int>> fuggjobb;
+extern ColumnLists fuggbal;
+extern ColumnLists fuggjobb;
 extern int fuggn;
 
 // The tableau: each cell holds a symbol, cellA ("a") or a "b" symbol, read

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     loadProblem(std::string(reinterpret_cast<const char *>(data), size));
     check(dekn >= 0 && fuggn >= 1, "counts after reading");
     checkColumns(dek, dekn);
-    checkColumns(fuggbal, fuggn);
-    checkColumns(fuggjobb, fuggn);
+    checkColumns(fuggbal.copies(), fuggn);
+    checkColumns(fuggjobb.copies(), fuggn);
 
     buildTable();
     const std::vector<std::string> before = tableLetters();
@@ -62,13 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result != -1) {
         check(after[result] == complete, "returned row is complete");
     } else {
-        check(unsatisfiedDependency(tableSymbols(), fuggbal, fuggjobb).empty(),
+        check(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()).empty(),
               "final tableau satisfies every dependency");
     }
 
     // The plain chase costs rows^2 x dependencies a pass: small problems only.
     if (dekn <= 24 && fuggn <= 24) {
-        const ReferenceOutcome plain = referenceChase(dek, fuggbal, fuggjobb, mezon);
+        const ReferenceOutcome plain =
+            referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), mezon);
         check(plain.row == result, "same row as the plain chase");
         check(plain.letters == after, "same tableau as the plain chase");
     }

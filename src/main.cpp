@@ -24,16 +24,18 @@
 #include <utility>
 #include <vector>
 
+#include "column_lists.h"
+
 // ---------------------------------------------------------------------------
 // Problem store. Attributes are single bytes; the store holds column numbers,
 // handed out in order of first occurrence over the whole file.
 
-std::vector<char> tfrom;                // attribute character of each column
-std::vector<std::vector<int>> dek;      // dek[r]: columns of component r
-int dekn = -1;                          // number of components once read
-std::vector<std::vector<int>> fuggbal;  // fuggbal[d]: left side of dependency d
-std::vector<std::vector<int>> fuggjobb; // fuggjobb[d]: right side of dependency d
-int fuggn = -1;                         // number of dependencies once read
+std::vector<char> tfrom;           // attribute character of each column
+std::vector<std::vector<int>> dek; // dek[r]: columns of component r
+int dekn = -1;                     // number of components once read
+ColumnLists fuggbal;               // fuggbal[d]: left side of dependency d
+ColumnLists fuggjobb;              // fuggjobb[d]: right side of dependency d
+int fuggn = -1;                    // number of dependencies once read
 
 // ---------------------------------------------------------------------------
 // Tableau. A cell holds a symbol: cellA is "a"; every other value is a "b"
@@ -227,15 +229,15 @@ void readComponents(const std::string &text, std::size_t &at) {
 
 // One dependency line: the left side runs to the first "-", the character
 // after that "-" is skipped, the rest is the right side. Only "," separates;
-// a space is an attribute here.
-void readDependency(std::string_view line, std::vector<int> &left, std::vector<int> &right) {
+// a space is an attribute here. The columns go to the last list of each.
+void readDependency(std::string_view line, ColumnLists &left, ColumnLists &right) {
     std::size_t p = 0;
     for (; p < line.size() && line[p] != '-'; ++p)
         if (line[p] != ',')
-            left.push_back(addToTranslate(line[p]));
+            left.addToLast(addToTranslate(line[p]));
     for (p += 2; p < line.size(); ++p)
         if (line[p] != ',')
-            right.push_back(addToTranslate(line[p]));
+            right.addToLast(addToTranslate(line[p]));
 }
 
 // Dependency lines to the end of the text. The empty line after a final
@@ -244,10 +246,10 @@ void readDependencies(const std::string &text, std::size_t &at) {
     std::string_view line;
     for (;;) {
         ++fuggn;
-        fuggbal.emplace_back();
-        fuggjobb.emplace_back();
+        fuggbal.addList();
+        fuggjobb.addList();
         const bool more = takeLine(text, at, line);
-        readDependency(line, fuggbal[fuggn], fuggjobb[fuggn]);
+        readDependency(line, fuggbal, fuggjobb);
         if (!more)
             break;
     }
@@ -270,8 +272,8 @@ void readProblem(const std::string &text) {
     };
     dek.reserve(dek.size() + linesFrom(at));
     readComponents(text, at);
-    fuggbal.reserve(fuggbal.size() + linesFrom(at));
-    fuggjobb.reserve(fuggjobb.size() + linesFrom(at));
+    fuggbal.reserve(linesFrom(at));
+    fuggjobb.reserve(linesFrom(at));
     readDependencies(text, at);
 }
 

@@ -131,8 +131,8 @@ TEST(Chase, GrowingTableKeepsTheRowThatIsNotWaiting) {
     for (const std::vector<std::string> &order : orders) {
         const std::string problem = waitingRowProblem(order);
         loadProblem(problem);
-        const ReferenceOutcome expected =
-            referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
         EXPECT_EQ(runChase(), expected.row) << problem;
         EXPECT_EQ(tableLetters(), expected.letters) << problem;
         // Every row of groups d and e holds "a" in B.
@@ -161,7 +161,7 @@ TEST(Chase, NewHolderOfABringsItsGroupAlong) {
     problem += "\nX->C\nY->X\n";
     loadProblem(problem);
     const ReferenceOutcome expected =
-        referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
     EXPECT_EQ(runChase(), expected.row);
     EXPECT_EQ(tableLetters(), expected.letters);
     const int c = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());

@@ -29,7 +29,8 @@ namespace {
 void expectCertifiedLossy(const std::string &problem) {
     for (const std::string &row : tableLetters())
         EXPECT_NE(row, std::string(mezon, 'a')) << problem;
-    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal, fuggjobb), "") << problem;
+    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "")
+        << problem;
     EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "") << problem;
 }
 
@@ -190,8 +191,8 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
         const std::string problem =
             i % 6 == 5 ? hostileProblem(random) : randomProblem(random, shapes[i % 6]);
         loadProblem(problem);
-        const ReferenceOutcome expected =
-            referenceChase(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
         EXPECT_EQ(runChase(), expected.row) << problem;
         EXPECT_EQ(tableLetters(), expected.letters) << problem;
         shared += sidesShareAColumn();
@@ -216,8 +217,10 @@ TEST(ChaseProperties, ChaseByGroupsEndsAsThePlainChaseDoes) {
     for (int i = 0; i < 2000; ++i) {
         loadProblem(i % 3 == 2 ? hostileProblem(random) : randomProblem(random, shapes[i % 3]));
         const int columns = static_cast<int>(tfrom.size());
-        const ReferenceOutcome plain = referenceChase(dek, fuggbal, fuggjobb, columns);
-        const ReferenceOutcome grouped = referenceChaseByGroups(dek, fuggbal, fuggjobb, columns);
+        const ReferenceOutcome plain =
+            referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), columns);
+        const ReferenceOutcome grouped =
+            referenceChaseByGroups(dek, fuggbal.copies(), fuggjobb.copies(), columns);
         EXPECT_EQ(grouped.row, plain.row) << problemText;
         EXPECT_EQ(grouped.letters, plain.letters) << problemText;
         lossless += plain.row != -1;
@@ -269,8 +272,8 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnLargeTableaux) {
                     continue; // the wide ones stay around 64 x 64 cells
                 const std::string problem = largeProblem(random, rows, alphabet);
                 loadProblem(problem);
-                const ReferenceOutcome expected =
-                    referenceChaseByGroups(dek, fuggbal, fuggjobb, static_cast<int>(tfrom.size()));
+                const ReferenceOutcome expected = referenceChaseByGroups(
+                    dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
                 ASSERT_EQ(dekn, rows);
                 EXPECT_EQ(runChase(), expected.row) << "rows " << rows << " round " << round;
                 EXPECT_EQ(tableLetters(), expected.letters)
