@@ -391,7 +391,10 @@ function showHints(hints) {
     if (hint.repaired) {
       const code = document.createElement('code');
       code.textContent = hint.repaired;
-      item.append(' ', t('probablyMeant'), ' ', code);
+      // On a line of its own: a hint's text ends with no full stop.
+      const repair = Object.assign(document.createElement('span'), { className: 'repair' });
+      repair.append(t('probablyMeant'), ' ', code);
+      item.append(' ', repair);
     }
     list.append(item);
   }

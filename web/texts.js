@@ -81,7 +81,7 @@ window.losslessTexts = {
     languageName: 'Magyar',
     title: 'lossless: veszteségmentes-e a felbontás?',
     heading: 'Veszteségmentes-e ez a felbontás?',
-    privacy: 'Minden ebben az oldalban fut: a feladatot az oldal sehová sem küldi el, és a saját fájljai betöltésén kívül semmilyen hálózati kérést nem indít.',
+    privacy: 'Minden ezen az oldalon fut: a feladatot az oldal sehová sem küldi el, és a saját fájljai betöltésén kívül semmilyen hálózati kérést nem indít.',
     languageLabel: 'Nyelv:',
     inputHeading: 'Feladat',
     open: 'Fájl megnyitása…',
@@ -109,7 +109,7 @@ window.losslessTexts = {
 
     lossless: '✓ {verdict}',
     lossy: '✗ {verdict}',
-    reportSays: '(a jelentés utolsó sora: „{word}”)',
+    reportSays: '(a jelentés szerint: „{word}”)',
 
     opened: 'Megnyitott fájl: {name} ({size} bájt; {details}).',
     example: 'Példa: {name} ({size} bájt; {details}).',

@@ -5,8 +5,8 @@
 //
 // BUILD_WEB is the web preset's build folder (lossless.html, index.html);
 // NATIVE_BIN holds lossless, lossless-explain and
-// benchmarks/generate_problem. Screenshots at 390 and 1280 px wide go to
-// SCREENSHOT_DIR when given.
+// benchmarks/generate_problem. Screenshots at 390 and 1280 px wide, in
+// English and in Hungarian, go to SCREENSHOT_DIR when given.
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -49,10 +49,10 @@ const lossless = (report) => !report.toString('latin1').trimEnd().endsWith('nem 
 
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
-  // English whatever this machine's language: a Hungarian browser is
-  // emulated where one is wanted.
+  // The browser's languages (navigator.languages) English, whatever this
+  // machine's; a page that wants others sets its own.
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--lang=en-US'],
+    '--disable-component-update', '--disable-sync', '--accept-lang=en-US,en'],
 });
 const cdp = await browser.target().createCDPSession();
 await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
@@ -66,12 +66,11 @@ async function open(url, width = 1280, languages = null) {
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => pageErrors.push(error.message));
   page.on('dialog', (dialog) => { pageErrors.push(`dialog: ${dialog.message()}`); dialog.dismiss(); });
-  // A browser set to other languages, as the page sees it.
+  // The browser's languages for this page, as a reader sets them in its
+  // settings.
   if (languages) {
-    await page.evaluateOnNewDocument((list) => {
-      Object.defineProperty(navigator, 'languages', { get: () => list });
-      Object.defineProperty(navigator, 'language', { get: () => list[0] });
-    }, languages);
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages.join(',') });
   }
   await page.goto(url);
   return page;
@@ -197,14 +196,33 @@ try {
         wrong, lang: document.documentElement.lang, title: document.title, heading: document.querySelector('h1').textContent,
         open: document.getElementById('open').textContent, verdict: document.getElementById('verdict').textContent,
         label: document.getElementById('problem').getAttribute('aria-label'), frame: document.getElementById('explanation').title,
-        chosen: document.getElementById('language').value,
+        chosen: document.getElementById('language').value, languages: navigator.languages,
       };
     });
+    check(JSON.stringify(shown.languages) === JSON.stringify(hungarian), `Hungarian browser: navigator.languages is ${JSON.stringify(shown.languages)}`);
     check(shown.wrong.length === 0, `Hungarian browser: every text of the page is its Hungarian one${shown.wrong.length ? ` (not: ${shown.wrong.join(', ')})` : ''}`);
     check(shown.lang === 'hu' && shown.chosen === 'hu' && shown.title === 'lossless: veszteségmentes-e a felbontás?' &&
       shown.heading === 'Veszteségmentes-e ez a felbontás?' && shown.open === 'Fájl megnyitása…' &&
       shown.verdict === 'Írjon be egy feladatot, vagy válasszon egy példát.' && shown.label.startsWith('Feladat: a felbontás tagjai') &&
       shown.frame.startsWith('Magyarázat: '), `Hungarian browser: lang, title, texts and labels in Hungarian (${JSON.stringify(shown)})`);
+
+    // A problem the tool refuses: the reason is lossless-explain --lang hu's.
+    {
+      const bytes = Buffer.from('\ufeffA,B\nB,C\n\nB->C\n', 'utf16le');
+      const path = join(work, 'utf16.txt');
+      writeFileSync(path, bytes);
+      let refused = '';
+      try {
+        execFileSync(join(binDir, 'lossless-explain'), ['--lang', 'hu', path], { stdio: 'pipe' });
+      } catch (error) {
+        refused = error.stderr.toString().trim().replace(/^lossless-explain: [^:]*: /, '');
+      }
+      await openFile(hu, path, 'Megnyitott fájl:');
+      await settled(hu);
+      const said = await verdictText(hu);
+      check(refused.includes('UTF-16') && said === `A program nem tudja beolvasni ezt a feladatot: ${refused}.`,
+        `Hungarian browser: the tool's reason for refusing a file in Hungarian (${said})`);
+    }
 
     for (const name of readdirSync(join(root, 'examples')).sort()) {
       const path = join(root, 'examples', name);
@@ -212,11 +230,22 @@ try {
       await openFile(hu, path, 'Megnyitott fájl:');
       await settled(hu);
       const stem = name.replace(/\.txt$/, '');
-      const headline = lossless(expected.report) ? '✓ Veszteségmentes (a jelentés utolsó sora: „veszteségmentes”)'
-        : '✗ Nem veszteségmentes (a jelentés utolsó sora: „nem veszteségmentes”)';
+      const headline = lossless(expected.report) ? '✓ Veszteségmentes (a jelentés szerint: „veszteségmentes”)'
+        : '✗ Nem veszteségmentes (a jelentés szerint: „nem veszteségmentes”)';
       check((await verdictText(hu)) === headline, `${name} in Hungarian: verdict headline`);
       check((await download(hu, '#download-json', `${stem}-magyarázat.json`)).equals(expected.json), `${name} in Hungarian: JSON explanation, byte for byte`);
-      check((await download(hu, '#download-html', `${stem}-magyarázat.html`)).equals(expected.html), `${name} in Hungarian: HTML explanation, byte for byte`);
+      // The HTML as the page shows it: the download is the same text, as
+      // checked below for a problem with a hint.
+      const shownHtml = await hu.$eval('#explanation', (e) => e.srcdoc);
+      check(Buffer.from(shownHtml, 'utf8').equals(expected.html), `${name} in Hungarian: HTML explanation shown, byte for byte`);
+    }
+
+    // The longer Hungarian texts fit a narrow window too.
+    for (const width of [390, 1280]) {
+      await hu.setViewport({ width, height: 900 });
+      const overflow = await hu.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      check(overflow <= 0, `in Hungarian, ${width} px wide: nothing sticks out sideways`);
+      if (screenshotDir) await hu.screenshot({ path: join(screenshotDir, `web-hu-${width}.png`) });
     }
 
     // A problem with a hint, whose wording is made with the explanation,
