@@ -47,6 +47,7 @@ function tNodes(key, values) {
 function number(n) {
   return n.toLocaleString(language);
 }
+
 const textarea = $('problem');
 const gutter = $('gutter');
 const verdictBox = $('verdict');
