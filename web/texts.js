@@ -134,9 +134,11 @@ window.losslessTexts = {
     hintLine: '{line}. sor',
     probablyMeant: 'Valószínűleg ezt akarta írni:',
 
+    // Without accents: a browser on a system whose file names are not
+    // UTF-8 would name the file "download" instead.
     noStem: 'feladat',
-    reportFile: '{stem}-jelentés.txt',
-    jsonFile: '{stem}-magyarázat.json',
-    htmlFile: '{stem}-magyarázat.html',
+    reportFile: '{stem}-jelentes.txt',
+    jsonFile: '{stem}-magyarazat.json',
+    htmlFile: '{stem}-magyarazat.html',
   },
 };

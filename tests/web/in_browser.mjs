@@ -233,7 +233,7 @@ try {
       const headline = lossless(expected.report) ? '✓ Veszteségmentes (a jelentés szerint: „veszteségmentes”)'
         : '✗ Nem veszteségmentes (a jelentés szerint: „nem veszteségmentes”)';
       check((await verdictText(hu)) === headline, `${name} in Hungarian: verdict headline`);
-      check((await download(hu, '#download-json', `${stem}-magyarázat.json`)).equals(expected.json), `${name} in Hungarian: JSON explanation, byte for byte`);
+      check((await download(hu, '#download-json', `${stem}-magyarazat.json`)).equals(expected.json), `${name} in Hungarian: JSON explanation, byte for byte`);
       // The HTML as the page shows it: the download is the same text, as
       // checked below for a problem with a hint.
       const shownHtml = await hu.$eval('#explanation', (e) => e.srcdoc);
@@ -262,11 +262,11 @@ try {
     const hints = await hu.$$eval('#hints li', (items) => items.map((i) => i.textContent));
     check(hints.length > 0 && hints[0].startsWith('4. sor ') && hints[0].includes('Valószínűleg ezt akarta írni: B,->C'),
       `Hungarian hint: "4. sor" and the repair (${JSON.stringify(hints)})`);
-    check((await download(hu, '#download-json', `${stem}-magyarázat.json`)).equals(inHungarian.json) &&
-      (await download(hu, '#download-html', `${stem}-magyarázat.html`)).equals(inHungarian.html),
+    check((await download(hu, '#download-json', `${stem}-magyarazat.json`)).equals(inHungarian.json) &&
+      (await download(hu, '#download-html', `${stem}-magyarazat.html`)).equals(inHungarian.html),
       'Hungarian hint: the explanations are lossless-explain --lang hu\'s, byte for byte');
     await hu.select('#line-ends', 'lf');
-    const reportBefore = await download(hu, '#download-report', `${stem}-jelentés.txt`);
+    const reportBefore = await download(hu, '#download-report', `${stem}-jelentes.txt`);
 
     await hu.select('#language', 'en');
     await settled(hu);
