@@ -1,9 +1,53 @@
 // The page: keeps the problem's bytes, hands them to the worker after each
-// change and shows what comes back. Nothing here decides or words anything:
-// the verdict, the report and the explanation come from the tool itself.
+// change and shows what comes back. Nothing here decides or explains
+// anything: the verdict, the report and the explanation come from the tool
+// itself, in the page's language; the page's own texts are in texts.js.
 'use strict';
 
 const $ = (id) => document.getElementById(id);
+
+// The page's language: the one the reader chose here before (kept in this
+// browser's local storage), else the first of the browser's languages that
+// the page speaks, else English. The tool knows them by number.
+const texts = window.losslessTexts;
+const toolLanguage = { en: 0, hu: 1 };
+const languageKey = 'lossless-language';
+
+function browserLanguage() {
+  const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+  for (const tag of wanted) {
+    const lower = String(tag).toLowerCase();
+    if (lower.startsWith('hu')) return 'hu';
+    if (lower.startsWith('en')) return 'en';
+  }
+  return 'en';
+}
+
+function storedLanguage() {
+  try {
+    const stored = localStorage.getItem(languageKey);
+    return Object.hasOwn(texts, stored) ? stored : null;
+  } catch {
+    return null; // storage refused, as in some private windows
+  }
+}
+
+let language = storedLanguage() || browserLanguage();
+
+// A text of the page in its language, each {name} replaced by values[name].
+function t(key, values = {}) {
+  return texts[language][key].replace(/\{(\w+)\}/g, (_, name) => String(values[name]));
+}
+
+// The same as nodes to append, where values may be elements.
+function tNodes(key, values) {
+  return texts[language][key].split(/\{(\w+)\}/).map((part, i) => (i % 2 ? values[part] : part));
+}
+
+function number(n) {
+  return n.toLocaleString(language);
+}
+
 const textarea = $('problem');
 const gutter = $('gutter');
 const verdictBox = $('verdict');
@@ -25,6 +69,11 @@ const state = {
   json: null,
   html: null,
   hintLines: new Set(),
+  hints: [],
+  // What the page says about the problem's source and about the verdict,
+  // kept as keys and values so that a change of language can say it again.
+  source: null,
+  verdict: { key: 'start' },
 };
 
 // windows-1250 as the browser decodes it, byte for byte, for writing an
@@ -102,19 +151,28 @@ function showBytes(bytes, name, origin) {
   state.tail = bytes.slice(cut);
   state.name = name;
   textarea.value = text;
-  const details = [state.encoding === 'utf-8' ? 'UTF-8' : 'not UTF-8, shown as Windows-1250'];
-  if (state.crlf) details.push('CR LF line ends');
-  if (state.byteOrderMark) details.push('byte-order mark');
-  let note = `${origin} ${name} (${bytes.length.toLocaleString('en')} bytes; ${details.join(', ')}). ` +
-    'The tool gets its bytes as they are until you edit the text.';
-  if (state.tail.length) {
-    note += ` It is too large to show whole: the text area holds its start, and the other ${
-      state.tail.length.toLocaleString('en')} bytes stay after whatever you write there.`;
-  }
-  $('source').textContent = note;
+  const details = [state.encoding === 'utf-8' ? 'utf8' : 'notUtf8'];
+  if (state.crlf) details.push('crlf');
+  if (state.byteOrderMark) details.push('byteOrderMark');
+  state.source = { key: origin, name, size: bytes.length, details, tail: state.tail.length };
+  showSource();
   hideShareLink();
   updateGutter();
   run();
+}
+
+// Where the problem came from, in the page's language.
+function showSource() {
+  const source = state.source;
+  let note = '';
+  if (source && source.key === 'edited') {
+    note = source.tail ? t('editedLarge', { name: source.name, size: number(source.tail) }) : t('edited', { name: source.name });
+  } else if (source) {
+    const details = source.details.map((key) => t(key)).join(', ');
+    note = `${t(source.key, { name: source.name, size: number(source.size), details })} ${t('asTheyAre')}`;
+    if (source.tail) note += ` ${t('tooLarge', { size: number(source.tail) })}`;
+  }
+  $('source').textContent = note;
 }
 
 function edited() {
@@ -122,9 +180,9 @@ function edited() {
   state.bytes = new Uint8Array(head.length + state.tail.length);
   state.bytes.set(head);
   state.bytes.set(state.tail, head.length);
-  if (!$('source').textContent.startsWith('Edited')) {
-    $('source').textContent = `Edited ${state.name}.` + (state.tail.length
-      ? ` The ${state.tail.length.toLocaleString('en')} bytes past the text area stay after it.` : '');
+  if (!state.source || state.source.key !== 'edited') {
+    state.source = { key: 'edited', name: state.name, tail: state.tail.length };
+    showSource();
   }
   hideShareLink();
   updateGutter();
@@ -192,8 +250,7 @@ function startWorker() {
     } catch {
       // Browsers start no worker from a file on disk for a page opened
       // from disk: that is what the single file is for.
-      showMessage('This page cannot run opened from disk: open lossless.html instead, ' +
-        'or serve this folder from a web server.');
+      showMessage('fromDisk');
       return null;
     }
   }
@@ -202,12 +259,14 @@ function startWorker() {
     event.preventDefault();
     finished();
     worker = null;
-    showMessage(`The page could not start its worker: ${event.message || 'unknown error'}.`);
+    showMessage('noWorker', { reason: event.message || null });
   };
   return w;
 }
 
-function run() {
+// Runs the tool on the problem: the verdict and the explanation; or, with
+// explainOnly, the explanation alone, keeping the verdict and the report.
+function run(explainOnly = false) {
   clearTimeout(edited.timer);
   const id = ++runId;
   if (busy && worker) {
@@ -218,12 +277,13 @@ function run() {
   if (!worker) return;
   busy = true;
   mark('working');
-  state.report = state.json = state.html = null;
+  if (!explainOnly) state.report = null;
+  state.json = state.html = null;
   setDownloads();
   clearTimeout(run.progressTimer);
   run.progressTimer = setTimeout(() => { if (busy && id === runId) progress.hidden = false; }, 250);
   run.started = performance.now();
-  worker.postMessage({ id, bytes: state.bytes.slice(), name: state.name });
+  worker.postMessage({ id, bytes: state.bytes.slice(), name: state.name, language: toolLanguage[language], explainOnly });
 }
 
 function finished() {
@@ -240,7 +300,7 @@ function cancel() {
   worker = null;
   finished();
   mark('cancelled');
-  showMessage('Cancelled. Edit the problem to run it again.');
+  showMessage('cancelled');
 }
 
 const iso88592 = new TextDecoder('iso-8859-2');
@@ -251,17 +311,13 @@ function heard(event) {
   if (message.kind === 'verdict') {
     if (message.code === 2) {
       finished();
-      showMessage(`The tool cannot read this problem: ${new TextDecoder().decode(message.report)}.`);
+      showMessage('unreadable', { reason: new TextDecoder().decode(message.report) });
       return;
     }
     state.report = message.report;
     const lines = iso88592.decode(message.report).split('\n');
-    const word = lines[lines.length - 2];
-    verdictBox.className = `verdict ${message.code === 0 ? 'lossless' : 'lossy'}`;
-    verdictBox.replaceChildren(
-      message.code === 0 ? '✓ Lossless' : '✗ Not lossless',
-      ' ',
-      Object.assign(document.createElement('span'), { className: 'word', lang: 'hu', textContent: `(the report says “${word}”)` }));
+    state.verdict = { key: message.code === 0 ? 'lossless' : 'lossy', words: message.words, word: lines[lines.length - 2] };
+    showVerdict();
     // How long it took, for benchmarks: in the tool, from the edit, and
     // since the page began to load.
     verdictBox.dataset.tool = message.milliseconds.toFixed(1);
@@ -272,22 +328,53 @@ function heard(event) {
     finished();
     state.html = message.html;
     state.json = message.json;
+    // The verdict's words again, in the language of the explanation.
+    if (state.verdict.words !== undefined) {
+      state.verdict.words = message.words;
+      showVerdict();
+    }
     showHints(JSON.parse(message.json).hints || []);
     frame.srcdoc = message.html;
     setDownloads();
   } else if (message.kind === 'failed') {
     finished();
     worker = null;
-    showMessage(`The tool stopped on this problem: ${message.message}.`);
+    showMessage('stopped', { reason: message.message });
   }
 }
 
-function showMessage(text) {
-  verdictBox.className = 'verdict';
-  verdictBox.textContent = text;
+// A sentence in the verdict's place, instead of a verdict.
+function showMessage(key, values = {}) {
+  state.verdict = { key, values };
+  showVerdict();
+}
+
+// The verdict, with the tool's words for it and the report's own last line;
+// or the sentence in its place.
+function showVerdict() {
+  const verdict = state.verdict;
+  if (verdict.words === undefined) {
+    const values = { ...verdict.values };
+    if (verdict.key === 'noWorker' && !values.reason) values.reason = t('unknownError');
+    verdictBox.className = 'verdict';
+    verdictBox.textContent = t(verdict.key, values);
+    return;
+  }
+  // The words start the headline: with a capital letter.
+  const words = verdict.words.charAt(0).toLocaleUpperCase(language) + verdict.words.slice(1);
+  verdictBox.className = `verdict ${verdict.key}`;
+  verdictBox.replaceChildren(
+    t(verdict.key, { verdict: words }),
+    ' ',
+    Object.assign(document.createElement('span'), { className: 'word' }));
+  // The report's word is Hungarian whatever the page's language.
+  verdictBox.lastChild.append(...tNodes('reportSays', {
+    word: Object.assign(document.createElement('span'), { lang: 'hu', textContent: verdict.word }),
+  }));
 }
 
 function showHints(hints) {
+  state.hints = hints;
   const list = $('hints');
   list.replaceChildren();
   state.hintLines = new Set();
@@ -297,7 +384,7 @@ function showHints(hints) {
       state.hintLines.add(hint.line);
       const go = document.createElement('button');
       go.type = 'button';
-      go.textContent = `Line ${hint.line}`;
+      go.textContent = t('hintLine', { line: hint.line });
       go.addEventListener('click', () => selectLine(hint.line));
       item.append(go, ' ');
     }
@@ -305,7 +392,10 @@ function showHints(hints) {
     if (hint.repaired) {
       const code = document.createElement('code');
       code.textContent = hint.repaired;
-      item.append(' Probably meant: ', code);
+      // On a line of its own: a hint's text ends with no full stop.
+      const repair = Object.assign(document.createElement('span'), { className: 'repair' });
+      repair.append(t('probablyMeant'), ' ', code);
+      item.append(' ', repair);
     }
     list.append(item);
   }
@@ -315,7 +405,7 @@ function showHints(hints) {
 
 // Downloads.
 function stem() {
-  return state.name.replace(/\.[^.]*$/, '') || 'problem';
+  return state.name.replace(/\.[^.]*$/, '') || t('noStem');
 }
 
 function download(bytes, name, type) {
@@ -368,7 +458,7 @@ function share() {
   const field = $('share-link');
   field.hidden = false;
   if (encoded.length > 1500000) {
-    field.value = 'This problem is too large to put in an address; send the file instead.';
+    field.value = t('shareTooLarge');
     return;
   }
   history.replaceState(null, '', `#problem=${encoded}`);
@@ -381,16 +471,16 @@ function loadFromAddress() {
   const match = /^#problem=([A-Za-z0-9_-]*)$/.exec(location.hash);
   if (!match) return false;
   try {
-    showBytes(fromBase64Url(match[1]), 'problem.txt', 'From the address:');
+    showBytes(fromBase64Url(match[1]), 'problem.txt', 'fromAddress');
   } catch {
-    showMessage('The address holds no readable problem.');
+    showMessage('noProblemInAddress');
   }
   return true;
 }
 
 async function openFile(file) {
   if (!file) return;
-  showBytes(new Uint8Array(await file.arrayBuffer()), file.name, 'Opened');
+  showBytes(new Uint8Array(await file.arrayBuffer()), file.name, 'opened');
 }
 
 // Wiring.
@@ -412,9 +502,9 @@ document.addEventListener('drop', (event) => {
   $('drop-zone').classList.remove('dragging');
   openFile(event.dataTransfer.files[0]);
 });
-$('download-report').addEventListener('click', () => download(reportBytes(), `${stem()}-report.txt`, 'text/plain'));
-$('download-json').addEventListener('click', () => download(state.json, `${stem()}-explanation.json`, 'application/json'));
-$('download-html').addEventListener('click', () => download(state.html, `${stem()}-explanation.html`, 'text/html'));
+$('download-report').addEventListener('click', () => download(reportBytes(), t('reportFile', { stem: stem() }), 'text/plain'));
+$('download-json').addEventListener('click', () => download(state.json, t('jsonFile', { stem: stem() }), 'application/json'));
+$('download-html').addEventListener('click', () => download(state.html, t('htmlFile', { stem: stem() }), 'text/html'));
 $('share').addEventListener('click', share);
 window.addEventListener('hashchange', loadFromAddress);
 frame.addEventListener('load', () => {
@@ -434,8 +524,44 @@ examples.addEventListener('change', () => {
   const example = window.losslessExamples[Number(examples.value)];
   if (!example) return;
   const bytes = Uint8Array.from(example.hex.match(/../g) || [], (h) => parseInt(h, 16));
-  showBytes(bytes, example.name, 'Example');
+  showBytes(bytes, example.name, 'example');
 });
+
+// The page's texts in its language; then, for a problem already decided,
+// the explanation again in that language (the report stays as it is). A
+// problem the tool refused is run again for the reason in that language.
+function showLanguage() {
+  document.documentElement.lang = language;
+  document.title = t('title');
+  for (const e of document.querySelectorAll('[data-text]')) e.textContent = t(e.dataset.text);
+  // Markup from texts.js only, never from the problem.
+  for (const e of document.querySelectorAll('[data-html]')) e.innerHTML = t(e.dataset.html);
+  for (const e of document.querySelectorAll('[data-aria-label]')) e.setAttribute('aria-label', t(e.dataset.ariaLabel));
+  for (const e of document.querySelectorAll('[data-title]')) e.title = t(e.dataset.title);
+  $('language').value = language;
+  showSource();
+  showVerdict();
+  showHints(state.hints);
+}
+
+const languages = $('language');
+for (const [code, catalogue] of Object.entries(texts)) {
+  languages.append(Object.assign(new Option(catalogue.languageName, code), { lang: code }));
+}
+languages.addEventListener('change', () => {
+  if (!Object.hasOwn(texts, languages.value)) return;
+  language = languages.value;
+  try {
+    localStorage.setItem(languageKey, language);
+  } catch {
+    // Not kept: the choice holds for this visit only.
+  }
+  showLanguage();
+  if (document.documentElement.dataset.run === 'pending') run();
+  else if (state.report && state.verdict.words !== undefined) run(true);
+  else if (busy || state.verdict.key === 'unreadable') run();
+});
+showLanguage();
 
 const onWindows = /Windows/.test(navigator.userAgentData ? navigator.userAgentData.platform : navigator.userAgent);
 $('line-ends').value = onWindows ? 'crlf' : 'lf';

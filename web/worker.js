@@ -25,31 +25,43 @@ function inModule(m, bytes) {
   return at;
 }
 
+// A message asks for the verdict and the explanation of bytes, in language
+// (0 English, 1 Hungarian); with explainOnly, for the explanation alone, as
+// when only the language changed.
 onmessage = async (event) => {
-  const { id, bytes, name } = event.data;
+  const { id, bytes, name, language, explainOnly } = event.data;
   try {
     const m = await tool;
-    const started = performance.now();
     const problem = inModule(m, bytes);
-    const code = m._losslessDecide(problem, bytes.length);
-    const report = takeResult(m);
-    postMessage({ id, kind: 'verdict', code, report, milliseconds: performance.now() - started },
-                [report.buffer]);
-    if (code === 2) {
-      m._free(problem);
-      return;
+    if (!explainOnly) {
+      const started = performance.now();
+      const code = m._losslessDecide(problem, bytes.length, language);
+      const report = takeResult(m);
+      const milliseconds = performance.now() - started;
+      let words = '';
+      if (code !== 2) {
+        m._losslessVerdictWords(code, language);
+        words = utf8.decode(takeResult(m));
+      }
+      postMessage({ id, kind: 'verdict', code, report, words, milliseconds }, [report.buffer]);
+      if (code === 2) {
+        m._free(problem);
+        return;
+      }
     }
     const nameBytes = new TextEncoder().encode(name);
     const namePointer = inModule(m, nameBytes);
-    m._losslessExplain(problem, bytes.length, namePointer);
+    const code = m._losslessExplain(problem, bytes.length, namePointer, language);
     m._free(namePointer);
     m._free(problem);
-    m._losslessRender(0);
+    m._losslessVerdictWords(code, language);
+    const words = utf8.decode(takeResult(m));
+    m._losslessRender(0, language);
     const html = utf8.decode(takeResult(m));
-    m._losslessRender(1);
+    m._losslessRender(1, language);
     const json = utf8.decode(takeResult(m));
     m._losslessReleaseExplanation();
-    postMessage({ id, kind: 'explanation', html, json });
+    postMessage({ id, kind: 'explanation', code, words, html, json, language });
   } catch (error) {
     // An abort (memory exhausted, say) leaves the module unusable: the page
     // starts a new worker.

@@ -5,8 +5,8 @@
 //
 // BUILD_WEB is the web preset's build folder (lossless.html, index.html);
 // NATIVE_BIN holds lossless, lossless-explain and
-// benchmarks/generate_problem. Screenshots at 390 and 1280 px wide go to
-// SCREENSHOT_DIR when given.
+// benchmarks/generate_problem. Screenshots at 390 and 1280 px wide, in
+// English and in Hungarian, go to SCREENSHOT_DIR when given.
 import puppeteer from 'puppeteer-core';
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -32,12 +32,14 @@ function check(ok, what) {
 }
 
 // The native tools on a problem's bytes: the report (LF, as on Linux) and
-// the explanations, the problem being named name in the current folder.
-function native(bytes, name = 'problem.txt') {
+// the explanations in language, the problem being named name in the
+// current folder.
+function native(bytes, name = 'problem.txt', language = 'en') {
   const dir = mkdtempSync(join(work, 'native-'));
   writeFileSync(join(dir, name), bytes);
   execFileSync(join(binDir, 'lossless'), [name, 'report.txt'], { cwd: dir, stdio: 'pipe' });
-  const explain = (format) => execFileSync(join(binDir, 'lossless-explain'), ['--format', format, name], { cwd: dir, maxBuffer: 1 << 28 });
+  const explain = (format) => execFileSync(join(binDir, 'lossless-explain'), ['--lang', language, '--format', format, name],
+    { cwd: dir, maxBuffer: 1 << 28 });
   const result = { report: readFileSync(join(dir, 'report.txt')), html: explain('html'), json: explain('json') };
   rmSync(dir, { recursive: true });
   return result;
@@ -47,8 +49,10 @@ const lossless = (report) => !report.toString('latin1').trimEnd().endsWith('nem 
 
 const browser = await puppeteer.launch({
   executablePath: '/usr/bin/chromium',
+  // The browser's languages (navigator.languages) English, whatever this
+  // machine's; a page that wants others sets its own.
   args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
+    '--disable-component-update', '--disable-sync', '--accept-lang=en-US,en'],
 });
 const cdp = await browser.target().createCDPSession();
 await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
@@ -56,12 +60,18 @@ await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath:
 // Every request any page makes, and anything that went wrong in a page.
 const requests = [];
 const pageErrors = [];
-async function open(url, width = 1280) {
+async function open(url, width = 1280, languages = null) {
   const page = await browser.newPage();
   await page.setViewport({ width, height: 900 });
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => pageErrors.push(error.message));
   page.on('dialog', (dialog) => { pageErrors.push(`dialog: ${dialog.message()}`); dialog.dismiss(); });
+  // The browser's languages for this page, as a reader sets them in its
+  // settings.
+  if (languages) {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride', { userAgent: await browser.userAgent(), acceptLanguage: languages.join(',') });
+  }
   await page.goto(url);
   return page;
 }
@@ -73,10 +83,10 @@ async function settled(page, timeout = 30000) {
 const verdictText = (page) => page.$eval('#verdict', (e) => e.textContent);
 const pageSaysLossless = async (page) => (await verdictText(page)).startsWith('✓ Lossless');
 
-async function openFile(page, path) {
+async function openFile(page, path, opened = 'Opened') {
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#open')]);
   await chooser.accept([path]);
-  await page.waitForFunction((name) => document.getElementById('source').textContent.startsWith(`Opened ${name} `), {}, basename(path));
+  await page.waitForFunction((start) => document.getElementById('source').textContent.startsWith(start), {}, `${opened} ${basename(path)} `);
 }
 
 // Clicks a download button and returns the file once Chromium says that
@@ -168,6 +178,123 @@ try {
     check((await download(page, '#download-report', `${stem}-report.txt`)).equals(crlf(expected.report)), `${name}: report with CR LF, byte for byte`);
     check((await download(page, '#download-json', `${stem}-explanation.json`)).equals(expected.json), `${name}: JSON explanation, byte for byte`);
     check((await download(page, '#download-html', `${stem}-explanation.html`)).equals(expected.html), `${name}: HTML explanation, byte for byte`);
+  }
+
+  // A browser whose language is Hungarian gets the page in Hungarian, and
+  // the explanations of lossless-explain --lang hu, byte for byte; the
+  // switch to English explains again in English, the report unchanged; the
+  // choice is kept for the next visit, over the browser's language.
+  {
+    const hungarian = ['hu-HU', 'hu', 'en-US'];
+    const hu = await open(single, 1280, hungarian);
+    const shown = await hu.evaluate(() => {
+      const texts = window.losslessTexts;
+      const wrong = [...document.querySelectorAll('[data-text]')]
+        .filter((e) => e.textContent !== texts.hu[e.dataset.text] || texts.hu[e.dataset.text] === texts.en[e.dataset.text])
+        .map((e) => e.dataset.text);
+      return {
+        wrong, lang: document.documentElement.lang, title: document.title, heading: document.querySelector('h1').textContent,
+        open: document.getElementById('open').textContent, verdict: document.getElementById('verdict').textContent,
+        label: document.getElementById('problem').getAttribute('aria-label'), frame: document.getElementById('explanation').title,
+        chosen: document.getElementById('language').value, languages: navigator.languages,
+      };
+    });
+    check(JSON.stringify(shown.languages) === JSON.stringify(hungarian), `Hungarian browser: navigator.languages is ${JSON.stringify(shown.languages)}`);
+    check(shown.wrong.length === 0, `Hungarian browser: every text of the page is its Hungarian one${shown.wrong.length ? ` (not: ${shown.wrong.join(', ')})` : ''}`);
+    check(shown.lang === 'hu' && shown.chosen === 'hu' && shown.title === 'lossless: veszteségmentes-e a felbontás?' &&
+      shown.heading === 'Veszteségmentes-e ez a felbontás?' && shown.open === 'Fájl megnyitása…' &&
+      shown.verdict === 'Írjon be egy feladatot, vagy válasszon egy példát.' && shown.label.startsWith('Feladat: a felbontás tagjai') &&
+      shown.frame.startsWith('Magyarázat: '), `Hungarian browser: lang, title, texts and labels in Hungarian (${JSON.stringify(shown)})`);
+
+    // A problem the tool refuses: the reason is lossless-explain --lang hu's.
+    {
+      const bytes = Buffer.from('\ufeffA,B\nB,C\n\nB->C\n', 'utf16le');
+      const path = join(work, 'utf16.txt');
+      writeFileSync(path, bytes);
+      let refused = '';
+      try {
+        execFileSync(join(binDir, 'lossless-explain'), ['--lang', 'hu', path], { stdio: 'pipe' });
+      } catch (error) {
+        refused = error.stderr.toString().trim().replace(/^lossless-explain: [^:]*: /, '');
+      }
+      await openFile(hu, path, 'Megnyitott fájl:');
+      await settled(hu);
+      const said = await verdictText(hu);
+      check(refused.includes('UTF-16') && said === `A program nem tudja beolvasni ezt a feladatot: ${refused}.`,
+        `Hungarian browser: the tool's reason for refusing a file in Hungarian (${said})`);
+    }
+
+    for (const name of readdirSync(join(root, 'examples')).sort()) {
+      const path = join(root, 'examples', name);
+      const expected = native(readFileSync(path), name, 'hu');
+      await openFile(hu, path, 'Megnyitott fájl:');
+      await settled(hu);
+      const stem = name.replace(/\.txt$/, '');
+      const headline = lossless(expected.report) ? '✓ Veszteségmentes (a jelentés szerint: „veszteségmentes”)'
+        : '✗ Nem veszteségmentes (a jelentés szerint: „nem veszteségmentes”)';
+      check((await verdictText(hu)) === headline, `${name} in Hungarian: verdict headline`);
+      check((await download(hu, '#download-json', `${stem}-magyarazat.json`)).equals(expected.json), `${name} in Hungarian: JSON explanation, byte for byte`);
+      // The HTML as the page shows it: the download is the same text, as
+      // checked below for a problem with a hint.
+      const shownHtml = await hu.$eval('#explanation', (e) => e.srcdoc);
+      check(Buffer.from(shownHtml, 'utf8').equals(expected.html), `${name} in Hungarian: HTML explanation shown, byte for byte`);
+    }
+
+    // The longer Hungarian texts fit a narrow window too.
+    for (const width of [390, 1280]) {
+      await hu.setViewport({ width, height: 900 });
+      const overflow = await hu.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+      check(overflow <= 0, `in Hungarian, ${width} px wide: nothing sticks out sideways`);
+      if (screenshotDir) await hu.screenshot({ path: join(screenshotDir, `web-hu-${width}.png`) });
+    }
+
+    // A problem with a hint, whose wording is made with the explanation,
+    // typed over the last example and so called by its name.
+    const name = readdirSync(join(root, 'examples')).sort().pop();
+    const stem = name.replace(/\.txt$/, '');
+    const typed = 'A,B\nB,C\n\nB, ->C';
+    await hu.$eval('#problem', (e) => { e.value = ''; });
+    await hu.focus('#problem');
+    await hu.keyboard.type(typed);
+    await settled(hu);
+    const inHungarian = native(typed, name, 'hu');
+    const inEnglish = native(typed, name, 'en');
+    const hints = await hu.$$eval('#hints li', (items) => items.map((i) => i.textContent));
+    check(hints.length > 0 && hints[0].startsWith('4. sor ') && hints[0].includes('Valószínűleg ezt akarta írni: B,->C'),
+      `Hungarian hint: "4. sor" and the repair (${JSON.stringify(hints)})`);
+    check((await download(hu, '#download-json', `${stem}-magyarazat.json`)).equals(inHungarian.json) &&
+      (await download(hu, '#download-html', `${stem}-magyarazat.html`)).equals(inHungarian.html),
+      'Hungarian hint: the explanations are lossless-explain --lang hu\'s, byte for byte');
+    await hu.select('#line-ends', 'lf');
+    const reportBefore = await download(hu, '#download-report', `${stem}-jelentes.txt`);
+
+    await hu.select('#language', 'en');
+    await settled(hu);
+    const english = await hu.evaluate(() => ({
+      lang: document.documentElement.lang, heading: document.querySelector('h1').textContent,
+      verdict: document.getElementById('verdict').textContent, hint: document.querySelector('#hints li').textContent,
+      source: document.getElementById('source').textContent,
+    }));
+    check(english.lang === 'en' && english.heading === 'Is this decomposition lossless-join?' &&
+      english.verdict === (lossless(inEnglish.report) ? '✓ Lossless (the report says “veszteségmentes”)'
+        : '✗ Not lossless (the report says “nem veszteségmentes”)') &&
+      english.hint.startsWith('Line 4 ') && english.source === `Edited ${name}.`, `switched to English: the page, the verdict and the hint in English (${JSON.stringify(english)})`);
+    check((await download(hu, '#download-json', `${stem}-explanation.json`)).equals(inEnglish.json) &&
+      (await download(hu, '#download-html', `${stem}-explanation.html`)).equals(inEnglish.html),
+      'switched to English: the explanations are lossless-explain --lang en\'s, byte for byte');
+    const reportAfter = await download(hu, '#download-report', `${stem}-report.txt`);
+    check(reportBefore.equals(inHungarian.report) && reportAfter.equals(reportBefore), 'switching language: the report\'s bytes stay the same');
+
+    // The choice outlasts the page; from the keyboard, back to Hungarian.
+    const again = await open(single, 1280, hungarian);
+    check((await again.evaluate(() => document.documentElement.lang)) === 'en', 'the language chosen is kept over the browser\'s');
+    await again.focus('#language');
+    await again.keyboard.press('ArrowDown');
+    check((await again.evaluate(() => [document.documentElement.lang, document.querySelector('h1').textContent].join(' '))) ===
+      'hu Veszteségmentes-e ez a felbontás?', 'the language switch works from the keyboard');
+    await again.evaluate(() => localStorage.removeItem('lossless-language'));
+    await again.close();
+    await hu.close();
   }
 
   // Files as editors save them: with a UTF-8 byte-order mark and CR LF, the
@@ -308,7 +435,7 @@ try {
       await page.keyboard.press('Tab');
       reached.push(await page.evaluate(() => document.activeElement.id));
     }
-    const wanted = ['open', 'examples', 'problem', 'download-report', 'line-ends', 'download-json', 'download-html', 'share'];
+    const wanted = ['language', 'open', 'examples', 'problem', 'download-report', 'line-ends', 'download-json', 'download-html', 'share'];
     check(wanted.every((id) => reached.includes(id)), `keyboard: Tab reaches ${wanted.join(', ')} (${reached.join(' ')})`);
   }
 
