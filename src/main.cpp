@@ -326,9 +326,12 @@ ReadResult processInput(std::string name) {
 // hash table of the groups. The chase thus ends in the state, pass by pass,
 // that visiting every pair would give, without visiting them.
 
-std::size_t word(int c, int r) { return static_cast<std::size_t>(c) * ab.words + r / 64; }
+// Rows and columns are never negative: unsigned division is a shift.
+std::size_t word(int c, int r) {
+    return static_cast<std::size_t>(c) * ab.words + static_cast<unsigned>(r) / 64;
+}
 
-std::uint64_t bit(int r) { return std::uint64_t{1} << (r % 64); }
+std::uint64_t bit(int r) { return std::uint64_t{1} << (static_cast<unsigned>(r) % 64); }
 
 int countTrailingZeros(std::uint64_t bits) {
 #if defined(__GNUC__)
@@ -375,23 +378,31 @@ void forgetMerged(int r, int c) {
     }
 }
 
-// Writes column c out: its "b" symbols and rings as arrays.
+// Writes column c out: its "b" symbols and rings as arrays. A row keeps the
+// symbol it started with, alone in its ring, unless merged holds another or
+// it holds "a".
 void writeOut(int c) {
-    std::vector<int> held, ring;
-    held.reserve(dekn);
-    ring.reserve(dekn);
-    for (int r = 0; r < dekn; ++r) {
-        held.push_back(symbol(r, c));
-        ring.push_back(ringNext(r, c));
-    }
-    t[c] = std::move(held);
-    bs.next[c] = std::move(ring);
+    std::vector<int> held(dekn), ring(dekn);
+    std::iota(held.begin(), held.end(), 1);
+    std::iota(ring.begin(), ring.end(), 0);
     for (std::size_t i = 0; i < ab.words; ++i) {
-        for (std::uint64_t bits = bs.mergedBits[c * ab.words + i]; bits != 0; bits &= bits - 1)
-            bs.merged.erase(mergedKey(static_cast<int>(i * 64) + countTrailingZeros(bits), c));
+        for (std::uint64_t bits = bs.mergedBits[c * ab.words + i]; bits != 0; bits &= bits - 1) {
+            const int r = static_cast<int>(i * 64) + countTrailingZeros(bits);
+            const auto entry = bs.merged.find(mergedKey(r, c));
+            held[r] = entry->second.first;
+            ring[r] = entry->second.second;
+            bs.merged.erase(entry);
+        }
         bs.mergedBits[c * ab.words + i] = 0;
+        std::uint64_t a = ab.aBits[c * ab.words + i];
+        if (i + 1 == ab.words && dekn % 64 != 0)
+            a &= ~(~std::uint64_t{0} << (dekn % 64)); // not the rows past the last
+        for (; a != 0; a &= a - 1)
+            held[i * 64 + countTrailingZeros(a)] = cellA;
     }
     bs.mergedCount[c] = 0;
+    t[c] = std::move(held);
+    bs.next[c] = std::move(ring);
 }
 
 // Gives row r, which holds "b" in column c, the symbol s and the next row n
@@ -561,6 +572,29 @@ std::size_t sharingCost(int c) {
 // times. Every row relabelled is logged, and so is a row that held its
 // symbol alone until now: from now on it may agree with another row.
 int equateSymbols(int c, int j, int k) {
+    // By far the commonest merge, and the one that large tableaux make by
+    // the million: in a written-out column, a row alone with its "b" symbol
+    // joins another "b" ring. The same steps as below, without the walks.
+    if (!t[c].empty() && !holdsA(j, c) && !holdsA(k, c)) {
+        std::vector<int> &next = bs.next[c];
+        if (next[j] == j || next[k] == k) {
+            const int from = next[j] == j ? j : k, to = from == j ? k : j;
+            if (next[to] == to) {
+                logChange(to, c);
+                logSharing(to, c);
+            }
+            const int kept = t[c][to];
+            t[c][from] = kept;
+            next[from] = next[to];
+            next[to] = from;
+            relabelled.assign(1, from);
+            logChange(from, c);
+            logSharing(from, c);
+            --bs.symbols[c];
+            ++logs.mergesMade;
+            return kept;
+        }
+    }
     int from = k, to = j;
     const bool toA = symbol(j, c) == cellA || symbol(k, c) == cellA;
     if (toA) {
