@@ -106,7 +106,9 @@ ABits ab;
 // go at its end. Until sharingDropped[c] is set, bChanges[c] lists (with
 // repeats until tidied) every row that holds a shared "b" in c; from then
 // on, for good, those rows are found from sharedBits instead, so that the
-// list never costs more than the bits. mergesMade only grows.
+// list never costs more than the bits. Only a column that some rule has on
+// its left side is logged (read[c]): no other reads its logs or its bits
+// in sharedBits. mergesMade only grows.
 struct ChangeLogs {
     std::vector<std::vector<int>> changes;  // changes[c]: rows given another "b" in c, in order
     std::vector<std::size_t> changesBefore; // changesBefore[c]: entries dropped off changes[c]
@@ -115,6 +117,7 @@ struct ChangeLogs {
     std::vector<std::vector<int>> bChanges; // bChanges[c]: rows that came to share a "b" in c
     std::vector<std::size_t> bChangesKept;  // bChangesKept[c]: entries after the last tidying
     std::vector<char> sharingDropped;       // sharingDropped[c]: bChanges[c] is given up
+    std::vector<char> read;                 // read[c]: column c is logged
     std::uint64_t mergesMade = 0;           // merges so far, in any column
 };
 ChangeLogs logs;
@@ -461,6 +464,7 @@ void constructTable() {
     logs.bChanges.assign(mezon, std::vector<int>());
     logs.bChangesKept.assign(mezon, 0);
     logs.sharingDropped.assign(mezon, 0);
+    logs.read.assign(mezon, 1); // until the rules are known
     ab.completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
         // The bits past the last row count as "a", so that a full word is
@@ -516,6 +520,8 @@ void logTo(std::vector<int> &log, std::size_t &before, int r) {
 }
 
 void logChange(int r, int c) {
+    if (!logs.read[c])
+        return;
     logTo(logs.changes[c], logs.changesBefore[c], r);
     if (!(bs.sharedBits[word(c, r)] & bit(r))) {
         bs.sharedBits[word(c, r)] |= bit(r);
@@ -523,13 +529,16 @@ void logChange(int r, int c) {
     }
 }
 
-void logATurn(int r, int c) { logTo(logs.aTurns[c], logs.aTurnsBefore[c], r); }
+void logATurn(int r, int c) {
+    if (logs.read[c])
+        logTo(logs.aTurns[c], logs.aTurnsBefore[c], r);
+}
 
 // Logs that row r now shares a "b" symbol in column c. The log is tidied
 // when it has doubled: rows since turned "a", and repeats, go. Once it holds
 // more rows than there are words of bits, it is given up for the bits.
 void logSharing(int r, int c) {
-    if (logs.sharingDropped[c])
+    if (!logs.read[c] || logs.sharingDropped[c])
         return;
     std::vector<int> &log = logs.bChanges[c];
     log.push_back(r);
@@ -732,6 +741,11 @@ void prepareRules() {
     for (int d = 0; d < fuggn; ++d)
         if (rules.ruleOf[d] != -1)
             rules.lastLine[rules.ruleOf[d]] = d;
+    // Nothing is logged yet: the chase starts after this.
+    logs.read.assign(mezon, 0);
+    for (const std::vector<int> &left : rules.ruleLeft)
+        for (int c : left)
+            logs.read[c] = 1;
 }
 
 std::uint64_t hashRow(const std::vector<int> &columns, int r) {
