@@ -119,6 +119,7 @@ struct ChangeLogs {
     std::vector<char> sharingDropped;       // sharingDropped[c]: bChanges[c] is given up
     std::vector<char> read;                 // read[c]: column c is logged
     std::uint64_t mergesMade = 0;           // merges so far, in any column
+    std::vector<std::uint64_t> lastMerge;   // lastMerge[c]: mergesMade after c's latest merge
 };
 ChangeLogs logs;
 
@@ -465,6 +466,7 @@ void constructTable() {
     logs.bChangesKept.assign(mezon, 0);
     logs.sharingDropped.assign(mezon, 0);
     logs.read.assign(mezon, 1); // until the rules are known
+    logs.lastMerge.assign(mezon, 0);
     ab.completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
         // The bits past the last row count as "a", so that a full word is
@@ -600,7 +602,7 @@ int equateSymbols(int c, int j, int k) {
             logChange(from, c);
             logSharing(from, c);
             --bs.symbols[c];
-            ++logs.mergesMade;
+            logs.lastMerge[c] = ++logs.mergesMade;
             return kept;
         }
     }
@@ -651,7 +653,7 @@ int equateSymbols(int c, int j, int k) {
             writeOut(c);
     }
     --bs.symbols[c];
-    ++logs.mergesMade;
+    logs.lastMerge[c] = ++logs.mergesMade;
     return kept;
 }
 
@@ -1229,6 +1231,14 @@ int sweepRule(int u, int d) {
         return 0;
     if (oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
+        return 0;
+    }
+    // Merges in other columns only ever join symbols: rows that agree on
+    // the right side keep agreeing. Only a merge on its left side makes work.
+    if (rules.swept[u] &&
+        std::all_of(rules.ruleLeft[u].begin(), rules.ruleLeft[u].end(),
+                    [u](int c) { return logs.lastMerge[c] <= rules.sweptAt[u]; })) {
+        rules.sweptAt[u] = logs.mergesMade;
         return 0;
     }
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
