@@ -19,6 +19,7 @@
 //   generate_problem wide-groups COMPONENTS
 //   generate_problem group-tables SIDE
 //   generate_problem distinct-rules LINES
+//   generate_problem same-left COMPONENTS DEPENDENCIES
 //
 // chain: component i holds attributes i and i+1 and dependency j is
 // j -> j+1 (counting modulo ATTRIBUTES-1), the dependencies listed last to
@@ -71,6 +72,10 @@
 // LINES distinct dependencies Ai,Aj -> W over the chain's attributes i > j
 // and the 49 left over, drawn at random and listed from the highest i down:
 // the chase makes 200 passes, and each pass looks at every rule.
+// same-left: COMPONENTS rows of attribute A and one of B, then dependencies
+// A -> all of 248 further attributes but one, a different one each line (up
+// to 248 distinct rules): every rule visits every row in each column on its
+// right side, though the rules before it have already made them agree.
 // Attributes are bytes: every byte but the line ends and the separators.
 
 #include <algorithm>
@@ -104,7 +109,8 @@ int usage() {
                  "       generate_problem wide-rules|empty-left-wide COMPONENTS\n"
                  "       generate_problem idle-lines|wide-twins|distinct-rules LINES\n"
                  "       generate_problem shared-column|rebuilt-groups|wide-groups COMPONENTS\n"
-                 "       generate_problem group-tables SIDE\n";
+                 "       generate_problem group-tables SIDE\n"
+                 "       generate_problem same-left COMPONENTS DEPENDENCIES\n";
     return 2;
 }
 
@@ -189,17 +195,19 @@ std::string backwardChain(long rows, int links, const std::vector<char> &attribu
 
 std::string repeat(const std::string &line, long times);
 
-// One dependency line: the attributes listed on the left, "->", one on the
-// right.
-std::string dependency(const std::vector<int> &left, int right,
+// One dependency line: the attributes listed on each side.
+std::string dependency(const std::vector<int> &left, const std::vector<int> &right,
                        const std::vector<char> &attribute) {
-    std::string line;
-    for (int c : left) {
-        if (!line.empty())
-            line += ',';
-        line += attribute[c];
-    }
-    return line + "->" + attribute[right] + '\n';
+    auto side = [&attribute](const std::vector<int> &columns) {
+        std::string text;
+        for (int c : columns) {
+            if (!text.empty())
+                text += ',';
+            text += attribute[c];
+        }
+        return text;
+    };
+    return side(left) + "->" + side(right) + '\n';
 }
 
 // Many rules that share the column Z on their left side; see the header.
@@ -224,7 +232,7 @@ std::string sharing(const std::string &kind, long rows, const std::vector<char> 
         spare.push_back(c);
     if (kind == "wide-groups")
         spare.resize(10);
-    text += dependency({links / 2}, z, attribute);
+    text += dependency({links / 2}, {z}, attribute);
     for (int y : others)
         for (int w : spare) {
             std::vector<int> left{z};
@@ -235,7 +243,7 @@ std::string sharing(const std::string &kind, long rows, const std::vector<char> 
             } else {
                 left.push_back(y);
             }
-            text += dependency(left, w, attribute);
+            text += dependency(left, {w}, attribute);
         }
     return text;
 }
@@ -255,10 +263,10 @@ std::string groupTables(int side, const std::vector<char> &attribute) {
         text += std::string(c > s ? "," : "") + attribute[c];
     text += '\n';
     for (int c = 0; c < p; ++c)
-        text += dependency({c}, p + c / side, attribute);
+        text += dependency({c}, {p + c / side}, attribute);
     for (int x = s; x < w; ++x)
         for (int y = w; y < w + 30; ++y)
-            text += dependency({p, p + 1, p + 2, x}, y, attribute);
+            text += dependency({p, p + 1, p + 2, x}, {y}, attribute);
     return text;
 }
 
@@ -275,7 +283,7 @@ std::string distinctRules(long lines, const std::vector<char> &attribute) {
         drawn.insert({-i, j, pick(links + 1, 249)});
     }
     for (const std::vector<int> &d : drawn)
-        text += dependency({-d[0], d[1]}, d[2], attribute);
+        text += dependency({-d[0], d[1]}, {d[2]}, attribute);
     return text;
 }
 
@@ -334,6 +342,18 @@ std::string hostile(const std::string &kind, long count, long more,
         return repeat("A,B\n", count) + repeat("\n", more);
     if (kind == "long-left")
         return alternating(count, "A,B\n", "A,C\n") + repeat("A", more) + "->D\n";
+    if (kind == "same-left") {
+        std::string text =
+            repeat(std::string{attribute[0], '\n'}, count) + std::string{attribute[1], '\n', '\n'};
+        for (long d = 0; d < more; ++d) {
+            std::vector<int> right;
+            for (int c = 2; c < 250; ++c)
+                if (c != 2 + d % 248)
+                    right.push_back(c);
+            text += dependency({0}, right, attribute);
+        }
+        return text;
+    }
     if (kind == "wide")
         return repeat("A\n", count) + std::string(attribute.begin(), attribute.begin() + 250) +
                "\n\nA->B\nB->C\n";
@@ -385,7 +405,7 @@ int main(int argc, char *argv[]) {
             text = random(components, dependencies, attribute, seed,
                           kind == "random" ? 8 : std::max(1, attributes / 2));
     } else if (kind == "twins" || kind == "empty-left" || kind == "empty-lines" ||
-               kind == "long-left") {
+               kind == "long-left" || kind == "same-left") {
         if (argc != 4)
             return usage();
         text = hostile(kind, std::atol(argv[2]), std::atol(argv[3]), attribute);
