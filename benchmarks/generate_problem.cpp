@@ -220,13 +220,10 @@ std::string sharing(const std::string &kind, long rows, const std::vector<char> 
         for (int c = 0; c <= links; ++c)
             others.push_back(c);
     } else {
-        // An empty left side: every row agrees on it.
-        text += "->";
-        for (int c = z + 1; c <= z + 120; ++c)
-            text += std::string(c > z + 1 ? "," : "") + attribute[c];
-        text += '\n';
         for (int c = z + 1; c <= z + 120; ++c)
             others.push_back(c);
+        // An empty left side: every row agrees on it.
+        text += dependency({}, others, attribute);
     }
     for (int c = std::max(others.back(), z) + 1; c < 250; ++c)
         spare.push_back(c);
@@ -258,10 +255,10 @@ std::string groupTables(int side, const std::vector<char> &attribute) {
                             ',',
                             attribute[2 * side + r / side / side % side],
                             '\n'};
-    text += "\n->";
+    std::vector<int> shared;
     for (int c = s; c < w; ++c)
-        text += std::string(c > s ? "," : "") + attribute[c];
-    text += '\n';
+        shared.push_back(c);
+    text += '\n' + dependency({}, shared, attribute);
     for (int c = 0; c < p; ++c)
         text += dependency({c}, {p + c / side}, attribute);
     for (int x = s; x < w; ++x)
