@@ -20,6 +20,7 @@
 //   generate_problem group-tables SIDE
 //   generate_problem distinct-rules LINES
 //   generate_problem same-left COMPONENTS DEPENDENCIES
+//   generate_problem clustered-groups RULES
 //
 // chain: component i holds attributes i and i+1 and dependency j is
 // j -> j+1 (counting modulo ATTRIBUTES-1), the dependencies listed last to
@@ -76,9 +77,17 @@
 // A -> all of 248 further attributes but one, a different one each line (up
 // to 248 distinct rules): every rule visits every row in each column on its
 // right side, though the rules before it have already made them agree.
+// clustered-groups: 4,950 groups of two rows, one for each pair i < j of
+// 100 attributes A, whose first rows stand where the chase's hash of a
+// row's symbol (that of lossless as this shape was found) falls into the
+// lowest 64th of a table of up to 65,536 places; the rows between them hold
+// one attribute Q. Dependencies Ai,Aj -> P give each group one symbol in P,
+// then RULES dependencies P -> W1,W2, over the pairs of 148 attributes W,
+// each build a table of the groups in which they all crowd together.
 // Attributes are bytes: every byte but the line ends and the separators.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -110,7 +119,8 @@ int usage() {
                  "       generate_problem idle-lines|wide-twins|distinct-rules LINES\n"
                  "       generate_problem shared-column|rebuilt-groups|wide-groups COMPONENTS\n"
                  "       generate_problem group-tables SIDE\n"
-                 "       generate_problem same-left COMPONENTS DEPENDENCIES\n";
+                 "       generate_problem same-left COMPONENTS DEPENDENCIES\n"
+                 "       generate_problem clustered-groups RULES\n";
     return 2;
 }
 
@@ -284,6 +294,41 @@ std::string distinctRules(long lines, const std::vector<char> &attribute) {
     return text;
 }
 
+std::string clusteredGroups(long rules, const std::vector<char> &attribute) {
+    const int letters = 100, p = letters, q = letters + 1;
+    std::vector<std::vector<int>> pairs;
+    for (int i = 0; i < letters; ++i)
+        for (int j = i + 1; j < letters; ++j)
+            pairs.push_back({i, j});
+    // Row r starts with the symbol r + 1; the first row of a group gives
+    // the group its symbol.
+    const auto crowded = [](long symbol) {
+        std::uint64_t h = 0x9E3779B97F4A7C15u;
+        h ^= static_cast<std::uint32_t>(symbol);
+        h *= 0xFF51AFD7ED558CCDu;
+        h ^= h >> 32;
+        return (h & 0xFFFF) < 1024;
+    };
+    std::string text;
+    for (std::size_t k = 0, r = 0; k < pairs.size(); ++r)
+        if (crowded(static_cast<long>(r) + 1)) {
+            text += std::string{attribute[pairs[k][0]], ',', attribute[pairs[k][1]], '\n'};
+            ++k;
+        } else {
+            text += std::string{attribute[q], '\n'};
+        }
+    for (const std::vector<int> &pair : pairs)
+        text += std::string{attribute[pair[0]], ',', attribute[pair[1]], '\n'};
+    text += '\n';
+    for (const std::vector<int> &pair : pairs)
+        text += dependency(pair, {p}, attribute);
+    long made = 0;
+    for (int a = q + 1; a < 250 && made < rules; ++a)
+        for (int b = a + 1; b < 250 && made < rules; ++b, ++made)
+            text += dependency({p}, {a, b}, attribute);
+    return text;
+}
+
 std::string shaped(const std::string &kind, long count, const std::vector<char> &attribute) {
     if (kind == "wide-rules") {
         std::string text = backwardChain(count, 200, attribute);
@@ -377,6 +422,8 @@ int main(int argc, char *argv[]) {
         if (side < 1 || side > 65)
             return usage();
         text = groupTables(side, attribute);
+    } else if (kind == "clustered-groups" && argc == 3) {
+        text = clusteredGroups(std::atol(argv[2]), attribute);
     } else if (kind == "distinct-rules" && argc == 3) {
         text = distinctRules(std::atol(argv[2]), attribute);
     } else if (kind == "backward") {
