@@ -14,6 +14,13 @@
 //   generate_problem idle-lines LINES
 //   generate_problem wide-twins LINES
 //   generate_problem empty-left-wide COMPONENTS
+//   generate_problem shared-column COMPONENTS
+//   generate_problem rebuilt-groups COMPONENTS
+//   generate_problem wide-groups COMPONENTS
+//   generate_problem group-tables SIDE
+//   generate_problem distinct-rules LINES
+//   generate_problem same-left COMPONENTS DEPENDENCIES
+//   generate_problem clustered-groups RULES
 //
 // chain: component i holds attributes i and i+1 and dependency j is
 // j -> j+1 (counting modulo ATTRIBUTES-1), the dependencies listed last to
@@ -43,13 +50,49 @@
 // one dependency whose left side holds 199 attributes.
 // empty-left-wide: COMPONENTS rows of attribute A, then one dependency with
 // an empty left side and 250 attributes found only there on the right.
+// shared-column: a chain of 100 links listed backward over COMPONENTS rows,
+// the chain's middle attribute determining a new attribute Z, then every
+// rule Z,Y -> W with Y an attribute of the chain and W one of the 148 left:
+// each pass some rows come to share Z's symbol, and each of the 14,948 rules
+// with Z on its left side takes every one of them up.
+// rebuilt-groups: a chain of 7 links listed backward over COMPONENTS rows, a
+// dependency with an empty left side that gives every row one symbol in 120
+// attributes S, the chain's middle attribute determining Z, then every rule
+// Z,S -> W with S among those 120 and W one of the 121 left: each pass more
+// than an eighth of the rows come to share Z's symbol, the log is dropped,
+// and each of the 14,520 rules builds its groups from every row again.
+// wide-groups: as rebuilt-groups, but each rule's left side holds Z and
+// 119 of the 120 attributes S, and its right side one of 10 attributes: 1,200
+// rules, each of which hashes and compares 120 columns per row.
+// group-tables: SIDE^3 rows, row r holding A(r mod SIDE), B(r / SIDE mod
+// SIDE) and C(r / SIDE^2 mod SIDE); each of these 3 x SIDE attributes
+// determines P, Q or R after its letter, an empty left side determines 20
+// attributes S, then the 600 rules P,Q,R,S -> W with W one of 30: every row
+// is a group of its own for every rule, and every rule keeps its table.
+// distinct-rules: a chain of 200 links listed backward over 200 rows, then
+// LINES distinct dependencies Ai,Aj -> W over the chain's attributes i > j
+// and the 49 left over, drawn at random and listed from the highest i down:
+// the chase makes 200 passes, and each pass looks at every rule.
+// same-left: COMPONENTS rows of attribute A and one of B, then dependencies
+// A -> all of 248 further attributes but one, a different one each line (up
+// to 248 distinct rules): every rule visits every row in each column on its
+// right side, though the rules before it have already made them agree.
+// clustered-groups: 4,950 groups of two rows, one for each pair i < j of
+// 100 attributes A, whose first rows stand where the chase's hash of a
+// row's symbol (that of lossless as this shape was found) falls into the
+// lowest 64th of a table of up to 65,536 places; the rows between them hold
+// one attribute Q. Dependencies Ai,Aj -> P give each group one symbol in P,
+// then RULES dependencies P -> W1,W2, over the pairs of 148 attributes W,
+// each build a table of the groups in which they all crowd together.
 // Attributes are bytes: every byte but the line ends and the separators.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,7 +116,11 @@ int usage() {
                  "       generate_problem blank LINES\n"
                  "       generate_problem backward COMPONENTS DEPENDENCIES SEED\n"
                  "       generate_problem wide-rules|empty-left-wide COMPONENTS\n"
-                 "       generate_problem idle-lines|wide-twins LINES\n";
+                 "       generate_problem idle-lines|wide-twins|distinct-rules LINES\n"
+                 "       generate_problem shared-column|rebuilt-groups|wide-groups COMPONENTS\n"
+                 "       generate_problem group-tables SIDE\n"
+                 "       generate_problem same-left COMPONENTS DEPENDENCIES\n"
+                 "       generate_problem clustered-groups RULES\n";
     return 2;
 }
 
@@ -158,6 +205,130 @@ std::string backwardChain(long rows, int links, const std::vector<char> &attribu
 
 std::string repeat(const std::string &line, long times);
 
+// One dependency line: the attributes listed on each side.
+std::string dependency(const std::vector<int> &left, const std::vector<int> &right,
+                       const std::vector<char> &attribute) {
+    auto side = [&attribute](const std::vector<int> &columns) {
+        std::string text;
+        for (int c : columns) {
+            if (!text.empty())
+                text += ',';
+            text += attribute[c];
+        }
+        return text;
+    };
+    return side(left) + "->" + side(right) + '\n';
+}
+
+// Many rules that share the column Z on their left side; see the header.
+std::string sharing(const std::string &kind, long rows, const std::vector<char> &attribute) {
+    const int links = kind == "shared-column" ? 100 : 7;
+    const int z = links + 1;
+    std::string text = backwardChain(rows, links, attribute);
+    std::vector<int> others, spare;
+    if (kind == "shared-column") {
+        for (int c = 0; c <= links; ++c)
+            others.push_back(c);
+    } else {
+        for (int c = z + 1; c <= z + 120; ++c)
+            others.push_back(c);
+        // An empty left side: every row agrees on it.
+        text += dependency({}, others, attribute);
+    }
+    for (int c = std::max(others.back(), z) + 1; c < 250; ++c)
+        spare.push_back(c);
+    if (kind == "wide-groups")
+        spare.resize(10);
+    text += dependency({links / 2}, {z}, attribute);
+    for (int y : others)
+        for (int w : spare) {
+            std::vector<int> left{z};
+            if (kind == "wide-groups") {
+                for (int x : others)
+                    if (x != y)
+                        left.push_back(x);
+            } else {
+                left.push_back(y);
+            }
+            text += dependency(left, {w}, attribute);
+        }
+    return text;
+}
+
+std::string groupTables(int side, const std::vector<char> &attribute) {
+    const int p = 3 * side, s = p + 3, w = s + 20;
+    std::string text;
+    for (long r = 0; r < static_cast<long>(side) * side * side; ++r)
+        text += std::string{attribute[r % side],
+                            ',',
+                            attribute[side + r / side % side],
+                            ',',
+                            attribute[2 * side + r / side / side % side],
+                            '\n'};
+    std::vector<int> shared;
+    for (int c = s; c < w; ++c)
+        shared.push_back(c);
+    text += '\n' + dependency({}, shared, attribute);
+    for (int c = 0; c < p; ++c)
+        text += dependency({c}, {p + c / side}, attribute);
+    for (int x = s; x < w; ++x)
+        for (int y = w; y < w + 30; ++y)
+            text += dependency({p, p + 1, p + 2, x}, {y}, attribute);
+    return text;
+}
+
+std::string distinctRules(long lines, const std::vector<char> &attribute) {
+    const int links = 200;
+    std::string text = backwardChain(links, links, attribute);
+    std::mt19937 engine(1);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); };
+    // Highest left attribute first: i is negated.
+    std::set<std::vector<int>> drawn;
+    const long most = 49L * links * (links + 1) / 2;
+    while (static_cast<long>(drawn.size()) < std::min(lines, most)) {
+        const int i = pick(1, links), j = pick(0, i - 1);
+        drawn.insert({-i, j, pick(links + 1, 249)});
+    }
+    for (const std::vector<int> &d : drawn)
+        text += dependency({-d[0], d[1]}, {d[2]}, attribute);
+    return text;
+}
+
+std::string clusteredGroups(long rules, const std::vector<char> &attribute) {
+    const int letters = 100, p = letters, q = letters + 1;
+    std::vector<std::vector<int>> pairs;
+    for (int i = 0; i < letters; ++i)
+        for (int j = i + 1; j < letters; ++j)
+            pairs.push_back({i, j});
+    // Row r starts with the symbol r + 1; the first row of a group gives
+    // the group its symbol.
+    const auto crowded = [](long symbol) {
+        std::uint64_t h = 0x9E3779B97F4A7C15u;
+        h ^= static_cast<std::uint32_t>(symbol);
+        h *= 0xFF51AFD7ED558CCDu;
+        h ^= h >> 32;
+        return (h & 0xFFFF) < 1024;
+    };
+    std::string text;
+    for (std::size_t k = 0, r = 0; k < pairs.size(); ++r)
+        if (crowded(static_cast<long>(r) + 1)) {
+            text += std::string{attribute[pairs[k][0]], ',', attribute[pairs[k][1]], '\n'};
+            ++k;
+        } else {
+            text += std::string{attribute[q], '\n'};
+        }
+    for (const std::vector<int> &pair : pairs)
+        text += std::string{attribute[pair[0]], ',', attribute[pair[1]], '\n'};
+    text += '\n';
+    for (const std::vector<int> &pair : pairs)
+        text += dependency(pair, {p}, attribute);
+    long made = 0;
+    for (int a = q + 1; a < 250 && made < rules; ++a)
+        for (int b = a + 1; b < 250 && made < rules; ++b, ++made)
+            text += dependency({p}, {a, b}, attribute);
+    return text;
+}
+
 std::string shaped(const std::string &kind, long count, const std::vector<char> &attribute) {
     if (kind == "wide-rules") {
         std::string text = backwardChain(count, 200, attribute);
@@ -213,6 +384,18 @@ std::string hostile(const std::string &kind, long count, long more,
         return repeat("A,B\n", count) + repeat("\n", more);
     if (kind == "long-left")
         return alternating(count, "A,B\n", "A,C\n") + repeat("A", more) + "->D\n";
+    if (kind == "same-left") {
+        std::string text =
+            repeat(std::string{attribute[0], '\n'}, count) + std::string{attribute[1], '\n', '\n'};
+        for (long d = 0; d < more; ++d) {
+            std::vector<int> right;
+            for (int c = 2; c < 250; ++c)
+                if (c != 2 + d % 248)
+                    right.push_back(c);
+            text += dependency({0}, right, attribute);
+        }
+        return text;
+    }
     if (kind == "wide")
         return repeat("A\n", count) + std::string(attribute.begin(), attribute.begin() + 250) +
                "\n\nA->B\nB->C\n";
@@ -231,6 +414,18 @@ int main(int argc, char *argv[]) {
          kind == "empty-left-wide") &&
         argc == 3) {
         text = shaped(kind, std::atol(argv[2]), attribute);
+    } else if ((kind == "shared-column" || kind == "rebuilt-groups" || kind == "wide-groups") &&
+               argc == 3) {
+        text = sharing(kind, std::atol(argv[2]), attribute);
+    } else if (kind == "group-tables" && argc == 3) {
+        const int side = std::atoi(argv[2]);
+        if (side < 1 || side > 65)
+            return usage();
+        text = groupTables(side, attribute);
+    } else if (kind == "clustered-groups" && argc == 3) {
+        text = clusteredGroups(std::atol(argv[2]), attribute);
+    } else if (kind == "distinct-rules" && argc == 3) {
+        text = distinctRules(std::atol(argv[2]), attribute);
     } else if (kind == "backward") {
         if (argc != 5)
             return usage();
@@ -254,7 +449,7 @@ int main(int argc, char *argv[]) {
             text = random(components, dependencies, attribute, seed,
                           kind == "random" ? 8 : std::max(1, attributes / 2));
     } else if (kind == "twins" || kind == "empty-left" || kind == "empty-lines" ||
-               kind == "long-left") {
+               kind == "long-left" || kind == "same-left") {
         if (argc != 4)
             return usage();
         text = hostile(kind, std::atol(argv[2]), std::atol(argv[3]), attribute);
