@@ -133,8 +133,8 @@ ChangeLogs logs;
 // every row it holds is one findGroup may return; allAGroup[u] is a row of
 // the group with "a" throughout the left side, or -1 when there is none.
 struct Rules {
-    std::vector<std::vector<int>> ruleLeft;  // ruleLeft[u]: left-side columns of rule u
-    std::vector<std::vector<int>> ruleRight; // ruleRight[u]: right-side columns of rule u
+    ColumnLists ruleLeft;    // ruleLeft[u]: left-side columns of rule u, in one array
+    ColumnLists ruleRight;   // ruleRight[u]: right-side columns of rule u, the same
     std::vector<int> ruleOf; // ruleOf[d]: rule of dependency d, or -1: it changes nothing
     std::vector<char> swept; // swept[u]: whether rule u had its first sweep, or settled
     std::vector<std::vector<std::size_t>>
@@ -159,6 +159,8 @@ struct Sweep {
     std::vector<std::size_t> readBefore;   // readATo of the rule being swept, before it read
     std::vector<std::size_t> turnedWords;  // the words of bits where rows turned "a", each once
     std::vector<std::uint64_t> turnedMark; // bit i of turnedMark[i / 64]: word i is listed
+    std::vector<std::uint64_t> turnedRows; // turnedRows[i]: the rows of listed word i that
+                                           //   turned "a", zero in every other word
     bool turnedEvery = false;              // instead of turnedWords: every word
 };
 Sweep sweep;
@@ -462,6 +464,7 @@ void constructTable() {
     bs.sharedBits.assign(ab.words * mezon, 0);
     bs.sharedRows.assign(mezon, 0);
     sweep.turnedMark.assign(ab.gapWords, 0);
+    sweep.turnedRows.assign(ab.words, 0);
     logs.bChanges.assign(mezon, std::vector<int>());
     logs.bChangesKept.assign(mezon, 0);
     logs.sharingDropped.assign(mezon, 0);
@@ -657,7 +660,7 @@ int equateSymbols(int c, int j, int k) {
     return kept;
 }
 
-bool rowsAgree(const std::vector<int> &columns, int j, int k) {
+bool rowsAgree(ColumnLists::List columns, int j, int k) {
     for (int c : columns)
         if (symbol(j, c) != symbol(k, c))
             return false;
@@ -678,7 +681,7 @@ int mergeColumn(int d, int c, int j, int k) {
 
 // Makes the symbols of rows j and k one in each of the columns given, the
 // right side of dependency d; returns 1 when a cell changed.
-int mergeRightSides(int d, const std::vector<int> &right, int j, int k) {
+int mergeRightSides(int d, ColumnLists::List right, int j, int k) {
     int changed = 0;
     for (int c : right)
         changed |= mergeColumn(d, c, j, k);
@@ -726,8 +729,12 @@ void prepareRules() {
             key += static_cast<char>(c);
         const auto entry = known.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
         if (entry.second) {
-            rules.ruleLeft.push_back(std::move(left));
-            rules.ruleRight.push_back(std::move(right));
+            rules.ruleLeft.addList();
+            for (int c : left)
+                rules.ruleLeft.addToLast(c);
+            rules.ruleRight.addList();
+            for (int c : right)
+                rules.ruleRight.addToLast(c);
         }
         rules.ruleOf[d] = entry.first->second;
     }
@@ -745,12 +752,12 @@ void prepareRules() {
             rules.lastLine[rules.ruleOf[d]] = d;
     // Nothing is logged yet: the chase starts after this.
     logs.read.assign(mezon, 0);
-    for (const std::vector<int> &left : rules.ruleLeft)
-        for (int c : left)
+    for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
+        for (int c : rules.ruleLeft[u])
             logs.read[c] = 1;
 }
 
-std::uint64_t hashRow(const std::vector<int> &columns, int r) {
+std::uint64_t hashRow(ColumnLists::List columns, int r) {
     std::uint64_t h = 0x9E3779B97F4A7C15u;
     for (int c : columns) {
         h ^= static_cast<std::uint32_t>(symbol(r, c));
@@ -762,14 +769,14 @@ std::uint64_t hashRow(const std::vector<int> &columns, int r) {
 
 // Whether row r shares its symbol with some other row in each of the
 // columns given: only then can it agree with another row on them.
-bool sharesEvery(const std::vector<int> &columns, int r) {
+bool sharesEvery(ColumnLists::List columns, int r) {
     for (int c : columns)
         if (symbol(r, c) != cellA && ringNext(r, c) == r)
             return false;
     return true;
 }
 
-bool holdsAEvery(const std::vector<int> &columns, int r) {
+bool holdsAEvery(ColumnLists::List columns, int r) {
     for (int c : columns)
         if (!holdsA(r, c))
             return false;
@@ -842,7 +849,7 @@ void addWaiting(int r) {
 
 // The word i of the rows that hold "a" in every column given (every row,
 // with none given), and, with `without` other than -1, not in that column.
-std::uint64_t aWord(const std::vector<int> &columns, std::size_t i, int without) {
+std::uint64_t aWord(ColumnLists::List columns, std::size_t i, int without) {
     const std::uint64_t *at = ab.aBits.data() + i;
     std::uint64_t bits = ~std::uint64_t{0};
     if (columns.size() == 1) // the common case, on every word of a column
@@ -909,7 +916,7 @@ template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
 // in column c, looking only at the words that hold a row without "a" in c;
 // returns, when wanted, a row of those words with "a" throughout left and
 // in c, or -1.
-int findRowsToPromote(const std::vector<int> &left, int c, bool wantHolder) {
+int findRowsToPromote(ColumnLists::List left, int c, bool wantHolder) {
     // One or two left-side columns are the common case, and the loop runs
     // over every word of a column: their words are read directly.
     if (left.size() == 1) {
@@ -949,7 +956,7 @@ template <class Words> int lowestRow(Words words) {
 
 // A row that holds "a" in every column of left and in column c (c may be
 // -1), or -1.
-int findAllA(const std::vector<int> &left, int c) {
+int findAllA(ColumnLists::List left, int c) {
     for (int x : left)
         if (ab.aCount[x] == 0)
             return -1;
@@ -978,7 +985,7 @@ int findAllA(const std::vector<int> &left, int c) {
 // seen, what findRowsToPromote returned: the lowest such row of the words it
 // looked at. Only the words it passed over, where every row holds "a" in c,
 // are left to look at, and only up to seen.
-int lowestHolder(const std::vector<int> &left, int c, int seen) {
+int lowestHolder(ColumnLists::List left, int c, int seen) {
     const std::size_t last = seen == -1 ? ab.words : static_cast<std::size_t>(seen) / 64;
     for (std::size_t g = 0; g < ab.gapWords && g * 64 <= last; ++g) {
         if (ab.gaps[c * ab.gapWords + g] != 0)
@@ -996,7 +1003,7 @@ int lowestHolder(const std::vector<int> &left, int c, int seen) {
 // each right-side column, its rows take "a" where one of them holds it, and
 // one symbol anyway.
 int sweepAllAGroup(int u, int d) {
-    const std::vector<int> &left = rules.ruleLeft[u];
+    const ColumnLists::List left = rules.ruleLeft[u];
     int changed = 0;
     for (int c : rules.ruleRight[u]) {
         if (bs.symbols[c] == 1)
@@ -1019,7 +1026,7 @@ int sweepAllAGroup(int u, int d) {
 // every row that shares a "b" in a left-side column and may so agree with
 // another row.
 int sweepAllRows(int u, int d) {
-    const std::vector<int> &left = rules.ruleLeft[u];
+    const ColumnLists::List left = rules.ruleLeft[u];
     rules.swept[u] = 1;
     rules.readUpTo[u].clear();
     rules.readATo[u].clear();
@@ -1049,7 +1056,7 @@ int sweepAllRows(int u, int d) {
 // Adds to waiting the rows of the logs given, from what rule u has read of
 // them (read[i] for column left[i]), and marks them read.
 void collectFrom(const std::vector<std::vector<int>> &logs, const std::vector<std::size_t> &before,
-                 const std::vector<int> &left, std::vector<std::size_t> &read) {
+                 ColumnLists::List left, std::vector<std::size_t> &read) {
     for (std::size_t i = 0; i < left.size(); ++i) {
         const std::vector<int> &log = logs[left[i]];
         const std::size_t dropped = before[left[i]];
@@ -1063,7 +1070,7 @@ void collectFrom(const std::vector<std::vector<int>> &logs, const std::vector<st
 // The rows turned "a" in rule u's left-side columns since it last looked,
 // as the log counts them; past the rows, when a log it needs was dropped.
 std::size_t aTurnsUnread(int u) {
-    const std::vector<int> &left = rules.ruleLeft[u];
+    const ColumnLists::List left = rules.ruleLeft[u];
     std::size_t count = 0;
     for (std::size_t i = 0; i < left.size(); ++i) {
         if (rules.readATo[u][i] < logs.aTurnsBefore[left[i]])
@@ -1077,8 +1084,7 @@ std::size_t aTurnsUnread(int u) {
 // "b" in each column of left but "a" in not all of them: the rows that may
 // agree with another row on left outside the group of rows with "a"
 // throughout. False, with some added, when there are more than limit.
-bool addMayAgree(const std::vector<int> &left, const std::vector<std::size_t> &list,
-                 std::size_t limit) {
+bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, std::size_t limit) {
     // A row that may agree but lacks "a" somewhere shares a "b" there.
     if (std::none_of(left.begin(), left.end(), [](int c) { return bs.sharedRows[c] > 0; }))
         return true;
@@ -1115,7 +1121,9 @@ bool addMayAgree(const std::vector<int> &left, const std::vector<std::size_t> &l
 // long (reading them would cost more than looking at every word) or a log
 // it needs was dropped. Marks the logs read.
 void listTurnedWords(int u, bool every) {
-    const std::vector<int> &left = rules.ruleLeft[u];
+    const ColumnLists::List left = rules.ruleLeft[u];
+    for (std::size_t i : sweep.turnedWords)
+        sweep.turnedRows[i] = 0;
     sweep.turnedWords.clear();
     sweep.turnedEvery = every;
     if (!every) {
@@ -1124,6 +1132,7 @@ void listTurnedWords(int u, bool every) {
             for (std::size_t at = rules.readATo[u][k] - logs.aTurnsBefore[left[k]]; at < log.size();
                  ++at) {
                 const std::size_t i = static_cast<std::size_t>(log[at]) / 64;
+                sweep.turnedRows[i] |= bit(log[at]);
                 if (!(sweep.turnedMark[i / 64] & bit(static_cast<int>(i % 64)))) {
                     sweep.turnedMark[i / 64] |= bit(static_cast<int>(i % 64));
                     sweep.turnedWords.push_back(i);
@@ -1142,7 +1151,7 @@ void listTurnedWords(int u, bool every) {
 // already): in each right-side column they take "a" where one of the group
 // holds it, else the symbol of the row that stands for the group.
 int joinAllAGroup(int u, int d) {
-    const std::vector<int> &left = rules.ruleLeft[u];
+    const ColumnLists::List left = rules.ruleLeft[u];
     int &rep = rules.allAGroup[u];
     if (rep == -1 && sweep.turnedEvery)
         rep = findAllA(left, -1);
@@ -1169,10 +1178,12 @@ int joinAllAGroup(int u, int d) {
                 const std::uint64_t all = aWord(left, i, -1), a = ab.aBits[c * ab.words + i];
                 if (holder == -1 && (all & a) != 0)
                     holder = static_cast<int>(i * 64) + countTrailingZeros(all & a);
-                addBits(all & ~a, i);
+                addBits(all & ~a & sweep.turnedRows[i], i);
             }
-            // The rows outside the words listed hold the symbol rep holds:
-            // a new holder of "a" takes them along.
+            // The rows that did not turn "a" in a left-side column since the
+            // rule last looked, and have "a" throughout it now, had so then:
+            // they hold the symbol rep holds. A new holder of "a" takes them
+            // along.
             if (holder != -1 && holder != rep && !holdsA(rep, c))
                 sweep.found.push_back(rep);
         }
@@ -1192,7 +1203,7 @@ int joinAllAGroup(int u, int d) {
 int collectWaiting(int u, int d) {
     sweep.waiting.clear();
     ++sweep.markNow;
-    const std::vector<int> &left = rules.ruleLeft[u];
+    const ColumnLists::List left = rules.ruleLeft[u];
     for (std::size_t i = 0; i < left.size(); ++i)
         if (rules.readUpTo[u][i] < logs.changesBefore[left[i]])
             return -1;
@@ -1214,7 +1225,7 @@ int collectWaiting(int u, int d) {
 }
 
 // Whether every row holds the same symbol in each of the columns given.
-bool oneSymbolEach(const std::vector<int> &columns) {
+bool oneSymbolEach(ColumnLists::List columns) {
     for (int c : columns)
         if (bs.symbols[c] > 1)
             return false;
@@ -1229,16 +1240,16 @@ int sweepRule(int u, int d) {
     // last sweep, it has nothing to do (twin and idle lines in a row).
     if (rules.swept[u] == settled || (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade))
         return 0;
-    if (oneSymbolEach(rules.ruleRight[u])) {
-        rules.swept[u] = settled; // its right side agrees in every row, now and from now on
-        return 0;
-    }
     // Merges in other columns only ever join symbols: rows that agree on
     // the right side keep agreeing. Only a merge on its left side makes work.
     if (rules.swept[u] &&
         std::all_of(rules.ruleLeft[u].begin(), rules.ruleLeft[u].end(),
                     [u](int c) { return logs.lastMerge[c] <= rules.sweptAt[u]; })) {
         rules.sweptAt[u] = logs.mergesMade;
+        return 0;
+    }
+    if (oneSymbolEach(rules.ruleRight[u])) {
+        rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
