@@ -169,4 +169,41 @@ TEST(Chase, NewHolderOfABringsItsGroupAlong) {
         EXPECT_EQ(tableLetters()[r][c], 'a') << "row " << r;
 }
 
+// A->C, listed first, gives "a" in C to every row with "a" in A. Then each
+// of a few rows gets "a" in A (a->A with row "a,A", b->A with row "b,A"...).
+// In the next pass only those rows have turned "a" in A: with over two
+// thousand rows, A->C looks at their words of bits alone, and must bring
+// each of them into its group: where two share a word, and where the word
+// also holds rows that had "a" in A and C before.
+TEST(Chase, RowsTurnedAJoinTheirGroupFromTheWordsListed) {
+    const std::vector<std::vector<int>> placements = {
+        {5}, {70, 71}, {0, 64, 1000, 2047}, {98, 99, 195, 196}, {10, 600, 1200, 1800}};
+    for (const std::vector<int> &turning : placements) {
+        std::string problem;
+        for (int r = 0; r < 2048; ++r) {
+            const auto at = std::find(turning.begin(), turning.end(), r);
+            if (at != turning.end())
+                problem += std::string{static_cast<char>('a' + (at - turning.begin())), '\n'};
+            else
+                problem += r % 97 == 1 ? "A,X\n" : "X\n";
+        }
+        problem += "A,C\n";
+        std::string dependencies = "A->C\n";
+        for (std::size_t j = 0; j < turning.size(); ++j) {
+            const char name = static_cast<char>('a' + j);
+            problem += std::string{name, ',', 'A', '\n'};
+            dependencies += std::string{name, '-', '>', 'A', '\n'};
+        }
+        problem += "\n" + dependencies;
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChaseByGroups(
+            dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+        EXPECT_EQ(runChase(), expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        const int c = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());
+        for (int r : turning)
+            EXPECT_EQ(tableLetters()[r][c], 'a') << "row " << r;
+    }
+}
+
 } // namespace
