@@ -12,6 +12,7 @@
 //   ordered pair, every pass): the same row, the same "a"/"b" tableau.
 
 #include "lossless_core.h"
+#include "problem_shapes.h"
 #include "random_problem.h"
 #include "reference_chase.h"
 #include "tableau_checks.h"
@@ -287,6 +288,37 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnLargeTableaux) {
     }
     EXPECT_GT(chased, 30);
     EXPECT_GT(lossless, 3);
+}
+
+// The shapes of problem that once cost the chase far more than their size
+// (benchmarks/run times them large), chased small: each takes a path that
+// random problems seldom reach (logs dropped, wide left sides, rules by the
+// thousand on one column, rules that are never fresh, rows turned "a" by
+// the word, one symbol in a whole column), and must end as the chase by
+// groups does. The shapes made of a chain of 200 links or more and little
+// else are left to the benchmarks: the chase by groups takes seconds there.
+TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
+    const std::vector<char> bytes = shapes::usableBytes();
+    const std::vector<char> narrow(bytes.begin(), bytes.begin() + 250);
+    const std::vector<std::pair<std::string, std::string>> problems = {
+        {"backward 400 x 400", shapes::backward(400, 400, narrow, 3)},
+        {"backward 700 x 250", shapes::backward(700, 250, narrow, 4)},
+        {"wide-rules", shapes::shaped("wide-rules", 20, bytes)},
+        {"empty-left-wide", shapes::shaped("empty-left-wide", 700, bytes)},
+        {"rebuilt-groups", shapes::sharing("rebuilt-groups", 100, bytes)},
+        {"wide-groups", shapes::sharing("wide-groups", 100, bytes)},
+        {"group-tables", shapes::groupTables(4, bytes)},
+        {"distinct-rules", shapes::distinctRules(120, bytes)},
+        {"same-left", shapes::hostile("same-left", 700, 12, bytes)},
+        {"twins", shapes::hostile("twins", 300, 300, bytes)},
+        {"empty-left", shapes::hostile("empty-left", 300, 300, bytes)}};
+    for (const auto &[name, problem] : problems) {
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChaseByGroups(
+            dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+        EXPECT_EQ(runChase(), expected.row) << name;
+        EXPECT_EQ(tableLetters(), expected.letters) << name;
+    }
 }
 
 // What a watcher hears of the chase is a faithful account: replayed from
