@@ -145,6 +145,7 @@ struct Rules {
     std::vector<int> allAGroup;           // allAGroup[u]: see above
     std::vector<std::uint64_t> sweptAt;   // sweptAt[u]: mergesMade when its last sweep ended
     std::vector<int> lastLine;            // lastLine[u]: the last dependency of rule u
+    std::uint64_t hashStart = 0;          // where hashRow starts: from the problem's bytes
 };
 Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
@@ -738,6 +739,14 @@ void prepareRules() {
         }
         rules.ruleOf[d] = entry.first->second;
     }
+    // The group tables' hash starts from the file's own bytes: rows laid out
+    // so that their groups crowd into one run of a table would, by being so
+    // laid out, move the table's places. Every platform hashes alike.
+    rules.hashStart = 0xCBF29CE484222325u;
+    for (char b : problemText) {
+        rules.hashStart ^= static_cast<unsigned char>(b);
+        rules.hashStart *= 0x100000001B3u;
+    }
     const std::size_t count = rules.ruleLeft.size();
     rules.swept.assign(count, 0);
     rules.readUpTo.assign(count, std::vector<std::size_t>());
@@ -758,7 +767,7 @@ void prepareRules() {
 }
 
 std::uint64_t hashRow(ColumnLists::List columns, int r) {
-    std::uint64_t h = 0x9E3779B97F4A7C15u;
+    std::uint64_t h = rules.hashStart;
     for (int c : columns) {
         h ^= static_cast<std::uint32_t>(symbol(r, c));
         h *= 0xFF51AFD7ED558CCDu;
