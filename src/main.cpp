@@ -6,6 +6,7 @@
 // Usage: lossless PROBLEM REPORT
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -123,6 +124,15 @@ struct ChangeLogs {
 };
 ChangeLogs logs;
 
+// What is known of the rows with "a" throughout one left side, shared by
+// the rules with that left side: as of mergesMade == when, they hold one
+// symbol in each column of `one`. It holds for as long as no left-side
+// column has had a merge since: merges elsewhere only join symbols.
+struct AllAGroupRecord {
+    std::uint64_t when = 0;
+    std::bitset<256> one;
+};
+
 // Dependencies with the same distinct columns on each side act alike, so
 // the chase works on rules: a rule is the distinct left-side columns and the
 // distinct right-side columns that are not on the left. Twin dependencies
@@ -140,12 +150,14 @@ struct Rules {
     std::vector<std::vector<std::size_t>>
         readUpTo; // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
     std::vector<std::vector<std::size_t>> readATo; // readATo[u][i]: the same for aTurns
-    std::vector<std::vector<int>> groups; // groups[u]: open hash table of rows, -1 for free
-    std::vector<std::size_t> groupCount;  // groupCount[u]: rows in groups[u]
-    std::vector<int> allAGroup;           // allAGroup[u]: see above
-    std::vector<std::uint64_t> sweptAt;   // sweptAt[u]: mergesMade when its last sweep ended
-    std::vector<int> lastLine;            // lastLine[u]: the last dependency of rule u
-    std::uint64_t hashStart = 0;          // where hashRow starts: from the problem's bytes
+    std::vector<std::vector<int>> groups;    // groups[u]: open hash table of rows, -1 for free
+    std::vector<std::size_t> groupCount;     // groupCount[u]: rows in groups[u]
+    std::vector<int> allAGroup;              // allAGroup[u]: see above
+    std::vector<std::uint64_t> sweptAt;      // sweptAt[u]: mergesMade when its last sweep ended
+    std::vector<int> lastLine;               // lastLine[u]: the last dependency of rule u
+    std::uint64_t hashStart = 0;             // where hashRow starts: from the problem's bytes
+    std::vector<int> leftOf;                 // leftOf[u]: rule u's left side, numbered
+    std::vector<AllAGroupRecord> allAGroups; // allAGroups[leftOf[u]]: see AllAGroupRecord
 };
 Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
@@ -708,7 +720,9 @@ void prepareRules() {
     rules.ruleLeft.clear();
     rules.ruleRight.clear();
     rules.ruleOf.assign(fuggn, -1);
-    std::unordered_map<std::string, int> known; // a rule's columns, written as bytes
+    std::unordered_map<std::string, int> known;     // a rule's columns, written as bytes
+    std::unordered_map<std::string, int> leftSides; // a left side's, the same
+    rules.leftOf.clear();
     for (int d = 0; d < fuggn; ++d) {
         if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
             rules.ruleOf[d] = rules.ruleOf[d - 1]; // a repeated line, the commonest twin
@@ -728,8 +742,11 @@ void prepareRules() {
             key += static_cast<char>(c);
         for (int c : right)
             key += static_cast<char>(c);
+        const std::string leftKey = key.substr(0, 2 + left.size());
         const auto entry = known.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
         if (entry.second) {
+            rules.leftOf.push_back(
+                leftSides.emplace(leftKey, static_cast<int>(leftSides.size())).first->second);
             rules.ruleLeft.addList();
             for (int c : left)
                 rules.ruleLeft.addToLast(c);
@@ -748,6 +765,7 @@ void prepareRules() {
         rules.hashStart *= 0x100000001B3u;
     }
     const std::size_t count = rules.ruleLeft.size();
+    rules.allAGroups.assign(leftSides.size(), AllAGroupRecord());
     rules.swept.assign(count, 0);
     rules.readUpTo.assign(count, std::vector<std::size_t>());
     rules.readATo.assign(count, std::vector<std::size_t>());
@@ -941,6 +959,20 @@ int findRowsToPromote(ColumnLists::List left, int c, bool wantHolder) {
     return scanForPromotion(c, wantHolder, [&left](std::size_t i) { return aWord(left, i, -1); });
 }
 
+// Merges each row found with target in column c, as dependency d; returns 1
+// when a cell changed. Most of them often hold target's "b" already: in a
+// written-out column that is seen from the array alone.
+int mergeFound(int d, int c, int target) {
+    int changed = 0;
+    const std::vector<int> &held = t[c];
+    for (int r : sweep.found) {
+        if (!held.empty() && held[r] == held[target] && held[r] != cellA)
+            continue; // the same "b"; a row with "a" holds cellA there
+        changed |= mergeColumn(d, c, r, target);
+    }
+    return changed;
+}
+
 // The lowest row whose bits are set in words(i), or -1; eight words to a
 // block, as above. The bits past the last row do not count.
 template <class Words> int lowestRow(Words words) {
@@ -1013,10 +1045,15 @@ int lowestHolder(ColumnLists::List left, int c, int seen) {
 // one symbol anyway.
 int sweepAllAGroup(int u, int d) {
     const ColumnLists::List left = rules.ruleLeft[u];
+    AllAGroupRecord &known = rules.allAGroups[rules.leftOf[u]];
+    if (!std::all_of(left.begin(), left.end(),
+                     [&known](int c) { return logs.lastMerge[c] <= known.when; }))
+        known.one.reset();
     int changed = 0;
     for (int c : rules.ruleRight[u]) {
-        if (bs.symbols[c] == 1)
+        if (bs.symbols[c] == 1 || known.one[c])
             continue;
+        known.one.set(c); // once merged below
         const int rep = rules.allAGroup[u];
         const bool repHolds = rep != -1 && holdsA(rep, c);
         const int seen = findRowsToPromote(left, c, !repHolds);
@@ -1024,9 +1061,9 @@ int sweepAllAGroup(int u, int d) {
             continue;
         const int holder = repHolds ? rep : lowestHolder(left, c, seen);
         const int target = holder != -1 ? holder : rep != -1 ? rep : sweep.found[0];
-        for (int r : sweep.found)
-            changed |= mergeColumn(d, c, r, target);
+        changed |= mergeFound(d, c, target);
     }
+    known.when = logs.mergesMade; // its own merges touch no left-side column
     return changed;
 }
 
@@ -1197,8 +1234,7 @@ int joinAllAGroup(int u, int d) {
                 sweep.found.push_back(rep);
         }
         const int target = holder != -1 ? holder : rep;
-        for (int r : sweep.found)
-            changed |= mergeColumn(d, c, r, target);
+        changed |= mergeFound(d, c, target);
     }
     return changed;
 }
