@@ -6,6 +6,7 @@
 // Usage: lossless PROBLEM REPORT
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cerrno>
 #include <cstddef>
@@ -133,6 +134,25 @@ struct AllAGroupRecord {
     std::bitset<256> one;
 };
 
+// What a sweep found for each of its waiting rows, kept for the next rule
+// with the same left side: rules with one left side often stand one after
+// another, and their merges touch no left-side column. A rule of that left
+// side that finds no merge in a left-side column since (the same epoch) and
+// the same rows waiting, in the same order, finds the same of them able to
+// agree with another row, and a group to join for the same of them: it
+// merges each with the row found here, which agrees with it on the left
+// side and, as every row of its group that is not waiting, on the right
+// side; it looks up only the rows that found none, and files them.
+struct FoundRecord {
+    int leftSide = -1;        // the left side, numbered as Rules::leftOf; -1: none
+    std::uint64_t epoch = 0;  // the latest merge in a left-side column then
+    std::vector<int> waiting; // the rows that waited, in order
+    std::vector<int> partner; // partner[k]: the row waiting row k joined, or foundNone or
+                              //   passedOver
+};
+constexpr int foundNone = -1;  // a waiting row that found no group and was filed
+constexpr int passedOver = -2; // a waiting row that cannot agree with another row
+
 // Dependencies with the same distinct columns on each side act alike, so
 // the chase works on rules: a rule is the distinct left-side columns and the
 // distinct right-side columns that are not on the left. Twin dependencies
@@ -158,6 +178,10 @@ struct Rules {
     std::uint64_t hashStart = 0;             // where hashRow starts: from the problem's bytes
     std::vector<int> leftOf;                 // leftOf[u]: rule u's left side, numbered
     std::vector<AllAGroupRecord> allAGroups; // allAGroups[leftOf[u]]: see AllAGroupRecord
+    // A few records, by left side: rules of one left side that alternate
+    // with others each keep theirs, and the records cost no more than a few
+    // ints per row.
+    std::array<FoundRecord, 4> found; // found[leftOf[u] % 4]: see FoundRecord
 };
 Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
@@ -766,6 +790,7 @@ void prepareRules() {
     }
     const std::size_t count = rules.ruleLeft.size();
     rules.allAGroups.assign(leftSides.size(), AllAGroupRecord());
+    rules.found.fill(FoundRecord());
     rules.swept.assign(count, 0);
     rules.readUpTo.assign(count, std::vector<std::size_t>());
     rules.readATo.assign(count, std::vector<std::size_t>());
@@ -859,12 +884,18 @@ void growGroups(int u) {
     }
 }
 
-// Joins waiting row y to its group in rule u's table, as dependency d.
-int joinGroup(int u, int d, int y) {
+// A row of waiting row y's group in rule u's table that is not waiting, or
+// foundNone: then y is filed.
+int findInGroups(int u, int y) {
     if ((rules.groupCount[u] + 1) * 2 > rules.groups[u].size())
         growGroups(u);
-    const int x = findGroup(u, y);
-    return x != -1 ? mergeRightSides(d, rules.ruleRight[u], y, x) : 0;
+    return findGroup(u, y);
+}
+
+// Joins waiting row y to its group in rule u's table, as dependency d.
+int joinGroup(int u, int d, int y) {
+    const int x = findInGroups(u, y);
+    return x != foundNone ? mergeRightSides(d, rules.ruleRight[u], y, x) : 0;
 }
 
 void addWaiting(int r) {
@@ -1068,9 +1099,9 @@ int sweepAllAGroup(int u, int d) {
 }
 
 // Rule u's sweep over all rows, as dependency d, with a table of groups
-// built anew: the rows that hold "a" in every left-side column first, then
-// every row that shares a "b" in a left-side column and may so agree with
-// another row.
+// built anew: the rows that hold "a" in every left-side column first; then
+// every row that shares a "b" in a left-side column, and may so agree with
+// another row, waits.
 int sweepAllRows(int u, int d) {
     const ColumnLists::List left = rules.ruleLeft[u];
     rules.swept[u] = 1;
@@ -1083,7 +1114,7 @@ int sweepAllRows(int u, int d) {
     rules.groups[u].assign(16, -1);
     rules.groupCount[u] = 0;
     rules.allAGroup[u] = findAllA(left, -1);
-    int changed = sweepAllAGroup(u, d);
+    const int changed = sweepAllAGroup(u, d);
     sweep.waiting.clear();
     ++sweep.markNow;
     for (int c : left)
@@ -1091,11 +1122,6 @@ int sweepAllRows(int u, int d) {
             if (symbol(r, c) != cellA)
                 addWaiting(r);
         });
-    for (int y : sweep.waiting) {
-        if (sharesEvery(left, y) && !holdsAEvery(left, y))
-            changed |= joinGroup(u, d, y);
-        sweep.rowMark[y] = 0;
-    }
     return changed;
 }
 
@@ -1153,7 +1179,10 @@ bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, s
             may &= ab.aBits[c * ab.words + i] | bs.sharedBits[c * ab.words + i];
             all &= ab.aBits[c * ab.words + i];
         }
-        for (std::uint64_t bits = may & ~all; bits != 0; bits &= bits - 1) {
+        // Of a listed word, only the rows that turned "a" since the rule last
+        // looked: the others agreed then as they do now, and were merged.
+        const std::uint64_t turned = sweep.turnedEvery ? ~std::uint64_t{0} : sweep.turnedRows[i];
+        for (std::uint64_t bits = may & ~all & turned; bits != 0; bits &= bits - 1) {
             if (++count > limit)
                 return false;
             addWaiting(static_cast<int>(i * 64) + countTrailingZeros(bits));
@@ -1277,6 +1306,51 @@ bool oneSymbolEach(ColumnLists::List columns) {
     return true;
 }
 
+// The latest merge in a left-side column of rule u.
+std::uint64_t leftEpoch(int u) {
+    std::uint64_t latest = 0;
+    for (int c : rules.ruleLeft[u])
+        latest = std::max(latest, logs.lastMerge[c]);
+    return latest;
+}
+
+// Each waiting row of rule u joins its group, as dependency d, or starts
+// one; from what the last sweep of its left side found, when that had the
+// same rows waiting (see FoundRecord). Returns 1 when a cell changed.
+int joinWaiting(int u, int d) {
+    const ColumnLists::List left = rules.ruleLeft[u];
+    FoundRecord &record = rules.found[static_cast<std::size_t>(rules.leftOf[u]) % 4];
+    const std::uint64_t epoch = leftEpoch(u);
+    const bool replay = record.leftSide == rules.leftOf[u] && record.epoch == epoch &&
+                        record.waiting == sweep.waiting;
+    if (!replay) {
+        record.leftSide = rules.leftOf[u];
+        record.epoch = epoch;
+        record.waiting = sweep.waiting;
+        record.partner.clear();
+    }
+    int changed = 0;
+    for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
+        const int y = sweep.waiting[k];
+        if (replay) {
+            const int x = record.partner[k];
+            if (x >= 0)
+                changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
+            else if (x == foundNone)
+                changed |= joinGroup(u, d, y); // none then: looked up, and filed
+        } else if (holdsAEvery(left, y) || !sharesEvery(left, y)) {
+            record.partner.push_back(passedOver);
+        } else {
+            const int x = findInGroups(u, y);
+            record.partner.push_back(x);
+            if (x != foundNone)
+                changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
+        }
+        sweep.rowMark[y] = 0;
+    }
+    return changed;
+}
+
 // Rule u's part of a pass, as dependency d; returns 1 when a cell changed.
 // Rows that are not waiting and agree with each other are merged already;
 // each waiting row joins its group, or starts one.
@@ -1298,15 +1372,9 @@ int sweepRule(int u, int d) {
         return 0;
     }
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
-    if (changed == -1) {
+    if (changed == -1)
         changed = sweepAllRows(u, d);
-    } else {
-        for (int y : sweep.waiting) {
-            if (!holdsAEvery(rules.ruleLeft[u], y) && sharesEvery(rules.ruleLeft[u], y))
-                changed |= joinGroup(u, d, y);
-            sweep.rowMark[y] = 0;
-        }
-    }
+    changed |= joinWaiting(u, d);
     rules.sweptAt[u] = logs.mergesMade;
     return changed;
 }

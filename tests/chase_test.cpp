@@ -206,4 +206,28 @@ TEST(Chase, RowsTurnedAJoinTheirGroupFromTheWordsListed) {
     }
 }
 
+// Rules with one left side use what the last of them found for its waiting
+// rows, but only while it holds. Rows 0 and 1 share a "b" in A (K->A) and
+// have "b" symbols of their own in B: the first A,B->C finds that neither
+// can agree with another row. Then M->B gives them one "b" in B, and the
+// same rows wait for A,B->D: row 0 must take row 1's "a" in D. The same
+// with a rule between them on another left side, and with one that makes
+// no merge on this left side.
+TEST(Chase, RulesWithOneLeftSideShareWhatTheyFoundOnlyWhileItHolds) {
+    const std::vector<std::string> problems = {
+        "K,M\nK,M,D\n\nK->A\nA,B->C\nM->B\nA,B->D\n",
+        "K,M\nK,M,D\n\nK->A\nA,B->C\nM->B\nK->E\nA,B->D\n",
+        "K,M\nK,M,D\nK,M\n\nK->A\nA,B->C\nK->E\nA,B->D\nM->B\nA,B->C\nA,B->E\n",
+    };
+    for (const std::string &problem : problems) {
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
+        EXPECT_EQ(runChase(), expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        const int d = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'D') - tfrom.begin());
+        EXPECT_EQ(tableLetters()[0][d], 'a') << problem;
+    }
+}
+
 } // namespace

@@ -209,6 +209,60 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
     EXPECT_GT(chased, 300);
 }
 
+// Runs of dependencies with one left side and different right sides, the
+// runs on a few left sides and mixed with dependencies that merge their
+// columns: what a rule found for its waiting rows is used by the next with
+// the same left side only while nothing on that side changed, and leaves
+// each rule's groups as its own sweep would.
+std::string sameLeftRunsProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string alphabet = "ABCDEFG";
+    auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
+    std::string text;
+    for (int r = pick(2, 70); r > 0; --r) {
+        for (int n = pick(1, 3); n > 0; --n)
+            text += std::string{attribute(), ','};
+        text.back() = '\n';
+    }
+    text += '\n';
+    std::vector<std::string> lefts;
+    for (int n = pick(1, 3); n > 0; --n) {
+        std::string left;
+        for (int k = pick(0, 2); k > 0; --k)
+            left += std::string(left.empty() ? "" : ",") + attribute();
+        lefts.push_back(left);
+    }
+    for (int n = pick(2, 8); n > 0; --n) {
+        if (pick(0, 2) == 0) {
+            text += std::string{attribute(), '-', '>', attribute(), '\n'};
+            continue;
+        }
+        const std::string &left = lefts[pick(0, static_cast<int>(lefts.size()) - 1)];
+        for (int k = pick(2, 4); k > 0; --k)
+            text += left + "->" + attribute() + '\n';
+    }
+    return text;
+}
+
+TEST(ChaseProperties, RulesWithOneLeftSideEndAsThePlainChaseDoes) {
+    std::mt19937 random(1216);
+    int lossy = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string problem = sameLeftRunsProblem(random);
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
+        const int result = runChase();
+        EXPECT_EQ(result, expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        if (result == -1) {
+            ++lossy;
+            expectCertifiedLossy(problem);
+        }
+    }
+    EXPECT_GT(lossy, 300);
+}
+
 // The chase by groups, which the tests below trust on large tableaux, ends
 // as the plain chase does.
 TEST(ChaseProperties, ChaseByGroupsEndsAsThePlainChaseDoes) {
