@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <numeric>
 #include <ostream>
@@ -134,6 +135,16 @@ struct AllAGroupRecord {
     std::bitset<256> one;
 };
 
+// An open hash table of rows, one per group of rows that agree on a left
+// side (see Rules). Rules with one left side may share one. Invariant: no
+// two tables, and no two states of one table, have the same version: it is
+// new whenever a table is made, a row filed or the table grown.
+struct GroupTable {
+    std::vector<int> slots; // rows, -1 for free
+    std::size_t count = 0;  // rows in slots
+    std::uint64_t version = 0;
+};
+
 // What a sweep found for each of its waiting rows, kept for the next rule
 // with the same left side: rules with one left side often stand one after
 // another, and their merges touch no left-side column. A rule of that left
@@ -143,12 +154,20 @@ struct AllAGroupRecord {
 // merges each with the row found here, which agrees with it on the left
 // side and, as every row of its group that is not waiting, on the right
 // side; it looks up only the rows that found none, and files them.
+//
+// The table of groups the sweep left is kept too. Such a rule has read the
+// logs as far as this sweep had: a table that a sweep left holds a row of
+// every group, under the symbols of now, that is not waiting for it. So it
+// takes this table instead of filing rows in its own, while the table is
+// as this sweep left it.
 struct FoundRecord {
-    int leftSide = -1;        // the left side, numbered as Rules::leftOf; -1: none
-    std::uint64_t epoch = 0;  // the latest merge in a left-side column then
-    std::vector<int> waiting; // the rows that waited, in order
-    std::vector<int> partner; // partner[k]: the row waiting row k joined, or foundNone or
-                              //   passedOver
+    int leftSide = -1;                 // the left side, numbered as Rules::leftOf; -1: none
+    std::uint64_t epoch = 0;           // the latest merge in a left-side column then
+    std::vector<int> waiting;          // the rows that waited, in order
+    std::vector<int> partner;          // partner[k]: the row waiting row k joined, or foundNone or
+                                       //   passedOver
+    std::shared_ptr<GroupTable> after; // the table it left
+    std::uint64_t afterVersion = 0;    // and its version then
 };
 constexpr int foundNone = -1;  // a waiting row that found no group and was filed
 constexpr int passedOver = -2; // a waiting row that cannot agree with another row
@@ -169,10 +188,13 @@ struct Rules {
     std::vector<char> swept; // swept[u]: whether rule u had its first sweep, or settled
     std::vector<std::vector<std::size_t>>
         readUpTo; // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
-    std::vector<std::vector<std::size_t>> readATo; // readATo[u][i]: the same for aTurns
-    std::vector<std::vector<int>> groups;    // groups[u]: open hash table of rows, -1 for free
-    std::vector<std::size_t> groupCount;     // groupCount[u]: rows in groups[u]
-    std::vector<int> allAGroup;              // allAGroup[u]: see above
+    std::vector<std::vector<std::size_t>> readATo;   // readATo[u][i]: the same for aTurns
+    std::vector<std::shared_ptr<GroupTable>> groups; // groups[u]: rule u's table
+    std::vector<std::uint64_t> groupsVersion;        // groupsVersion[u]: the version of groups[u]
+                                                     //   its last sweep left; if the table has
+                                                     //   another now, u builds its own anew
+    std::uint64_t versions = 0;                      // the latest version given to a table
+    std::vector<int> allAGroup;                      // allAGroup[u]: see above
     std::vector<std::uint64_t> sweptAt;      // sweptAt[u]: mergesMade when its last sweep ended
     std::vector<int> lastLine;               // lastLine[u]: the last dependency of rule u
     std::uint64_t hashStart = 0;             // where hashRow starts: from the problem's bytes
@@ -199,6 +221,8 @@ struct Sweep {
     std::vector<std::uint64_t> turnedRows; // turnedRows[i]: the rows of listed word i that
                                            //   turned "a", zero in every other word
     bool turnedEvery = false;              // instead of turnedWords: every word
+    bool filed = false;                    // a row was filed in its table, or it grew
+    bool ownTable = false;                 // its table is as its last sweep left it, or new
 };
 Sweep sweep;
 
@@ -794,8 +818,8 @@ void prepareRules() {
     rules.swept.assign(count, 0);
     rules.readUpTo.assign(count, std::vector<std::size_t>());
     rules.readATo.assign(count, std::vector<std::size_t>());
-    rules.groups.assign(count, std::vector<int>());
-    rules.groupCount.assign(count, 0);
+    rules.groups.assign(count, nullptr);
+    rules.groupsVersion.assign(count, 0);
     rules.allAGroup.assign(count, -1);
     rules.sweptAt.assign(count, 0);
     rules.lastLine.assign(count, -1);
@@ -839,7 +863,8 @@ bool holdsAEvery(ColumnLists::List columns, int r) {
 // and is not waiting, and returns it; without one, y enters the table and
 // the result is -1.
 int findGroup(int u, int y) {
-    std::vector<int> &table = rules.groups[u];
+    GroupTable &groups = *rules.groups[u];
+    std::vector<int> &table = groups.slots;
     const std::size_t mask = table.size() - 1;
     bool present = false;
     for (std::size_t i = hashRow(rules.ruleLeft[u], y) & mask;; i = (i + 1) & mask) {
@@ -847,7 +872,8 @@ int findGroup(int u, int y) {
         if (x == -1) {
             if (!present) {
                 table[i] = y;
-                ++rules.groupCount[u];
+                ++groups.count;
+                sweep.filed = true;
             }
             return -1;
         }
@@ -864,18 +890,20 @@ int findGroup(int u, int y) {
 // comes. So every row kept is one that findGroup may return, and no group
 // is kept only by a row that the lookups pass over.
 void growGroups(int u) {
-    std::vector<int> old = std::move(rules.groups[u]);
-    rules.groups[u].assign(std::max<std::size_t>(16, old.size() * 2), -1);
-    rules.groupCount[u] = 0;
-    const std::size_t mask = rules.groups[u].size() - 1;
+    GroupTable &groups = *rules.groups[u];
+    std::vector<int> old = std::move(groups.slots);
+    groups.slots.assign(std::max<std::size_t>(16, old.size() * 2), -1);
+    groups.count = 0;
+    sweep.filed = true;
+    const std::size_t mask = groups.slots.size() - 1;
     for (int x : old) {
         if (x == -1 || sweep.rowMark[x] == sweep.markNow)
             continue;
         for (std::size_t i = hashRow(rules.ruleLeft[u], x) & mask;; i = (i + 1) & mask) {
-            int &held = rules.groups[u][i];
+            int &held = groups.slots[i];
             if (held == -1) {
                 held = x;
-                ++rules.groupCount[u];
+                ++groups.count;
                 break;
             }
             if (rowsAgree(rules.ruleLeft[u], held, x))
@@ -887,7 +915,7 @@ void growGroups(int u) {
 // A row of waiting row y's group in rule u's table that is not waiting, or
 // foundNone: then y is filed.
 int findInGroups(int u, int y) {
-    if ((rules.groupCount[u] + 1) * 2 > rules.groups[u].size())
+    if ((rules.groups[u]->count + 1) * 2 > rules.groups[u]->slots.size())
         growGroups(u);
     return findGroup(u, y);
 }
@@ -1111,8 +1139,10 @@ int sweepAllRows(int u, int d) {
         rules.readUpTo[u].push_back(logs.changesBefore[c] + logs.changes[c].size());
         rules.readATo[u].push_back(logs.aTurnsBefore[c] + logs.aTurns[c].size());
     }
-    rules.groups[u].assign(16, -1);
-    rules.groupCount[u] = 0;
+    rules.groups[u] = std::make_shared<GroupTable>();
+    rules.groups[u]->slots.assign(16, -1);
+    rules.groups[u]->version = ++rules.versions;
+    sweep.ownTable = true;
     rules.allAGroup[u] = findAllA(left, -1);
     const int changed = sweepAllAGroup(u, d);
     sweep.waiting.clear();
@@ -1318,25 +1348,41 @@ std::uint64_t leftEpoch(int u) {
 // one; from what the last sweep of its left side found, when that had the
 // same rows waiting (see FoundRecord). Returns 1 when a cell changed.
 int joinWaiting(int u, int d) {
+    if (sweep.waiting.empty())
+        return 0; // a table not its own stays so, and is seen to the next time
     const ColumnLists::List left = rules.ruleLeft[u];
     FoundRecord &record = rules.found[static_cast<std::size_t>(rules.leftOf[u]) % 4];
     const std::uint64_t epoch = leftEpoch(u);
-    const bool replay = record.leftSide == rules.leftOf[u] && record.epoch == epoch &&
-                        record.waiting == sweep.waiting;
+    const auto sameStart = [&] {
+        return record.leftSide == rules.leftOf[u] && record.epoch == epoch &&
+               record.waiting == sweep.waiting;
+    };
+    const auto tableAsLeft = [&record] { return record.after->version == record.afterVersion; };
+    int changed = 0;
+    bool replay = sameStart();
+    if (!sweep.ownTable && !(replay && tableAsLeft())) {
+        // Another rule of its left side filed rows in its table since: the
+        // table no longer tells what this rule has seen, and it starts anew.
+        changed = sweepAllRows(u, d);
+        replay = sameStart();
+    }
+    const bool takeTable = replay && tableAsLeft();
+    if (takeTable)
+        rules.groups[u] = record.after;
     if (!replay) {
         record.leftSide = rules.leftOf[u];
         record.epoch = epoch;
         record.waiting = sweep.waiting;
         record.partner.clear();
     }
-    int changed = 0;
+    sweep.filed = false;
     for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
         const int y = sweep.waiting[k];
         if (replay) {
             const int x = record.partner[k];
             if (x >= 0)
                 changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
-            else if (x == foundNone)
+            else if (x == foundNone && !takeTable)
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
         } else if (holdsAEvery(left, y) || !sharesEvery(left, y)) {
             record.partner.push_back(passedOver);
@@ -1347,6 +1393,13 @@ int joinWaiting(int u, int d) {
                 changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
         }
         sweep.rowMark[y] = 0;
+    }
+    if (sweep.filed)
+        rules.groups[u]->version = ++rules.versions;
+    rules.groupsVersion[u] = rules.groups[u]->version;
+    if (!replay) {
+        record.after = rules.groups[u];
+        record.afterVersion = rules.groups[u]->version;
     }
     return changed;
 }
@@ -1371,6 +1424,7 @@ int sweepRule(int u, int d) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
+    sweep.ownTable = rules.swept[u] && rules.groups[u]->version == rules.groupsVersion[u];
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
     if (changed == -1)
         changed = sweepAllRows(u, d);
