@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,37 @@ TEST(Chase, RulesWithOneLeftSideShareWhatTheyFoundOnlyWhileItHolds) {
         EXPECT_EQ(tableLetters(), expected.letters) << problem;
         const int d = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'D') - tfrom.begin());
         EXPECT_EQ(tableLetters()[0][d], 'a') << problem;
+    }
+}
+
+// A->C and A->D share one table of groups once A->D took what A->C found.
+// Then A->D's twin, after P->A and Q->A, files rows in it, and the table
+// grows: the one row it keeps of the group that P->A joined may be one of
+// those that moved, not one of the group that did not. After R->A, A->C
+// sweeps again from what it last saw, and would look up the rows that moved
+// in that table, miss the rest of their group, and leave them "b" in C,
+// where row 15 ("a,C") of that group has "a": a rule whose table changed
+// under it must build its own anew. Found by a search of such problems;
+// then the same rows in other orders, which move other rows of the table.
+TEST(Chase, RuleWhoseSharedTableChangedBuildsItsOwn) {
+    const std::string rows = "e\na\ng\nd\nQ\nf\nQ\ng\nQ\ng\nc\nf\nb\nf\nb,P\na,C\ne\nd\nR\na,P\nd\n"
+                             "c\nR\nc\ne\n";
+    const std::string dependencies =
+        "a->A\nb->A\nc->A\nd->A\ne->A\nf->A\ng->A\nA->C\nA->D\nP->A\nQ->A\nA->D\nR->A\n";
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < rows.size(); at = rows.find('\n', at) + 1)
+        lines.push_back(rows.substr(at, rows.find('\n', at) - at));
+    std::mt19937 random(15);
+    for (int order = 0; order < 40; ++order) {
+        std::string problem;
+        for (const std::string &line : lines)
+            problem += line + '\n';
+        loadProblem(problem + '\n' + dependencies);
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
+        EXPECT_EQ(runChase(), expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        std::shuffle(lines.begin(), lines.end(), random);
     }
 }
 
