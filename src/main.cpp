@@ -1023,10 +1023,29 @@ int findRowsToPromote(ColumnLists::List left, int c, bool wantHolder) {
 // written-out column that is seen from the array alone.
 int mergeFound(int d, int c, int target) {
     int changed = 0;
-    const std::vector<int> &held = t[c];
+    std::vector<int> &held = t[c];
+    const bool toA = holdsA(target, c);
     for (int r : sweep.found) {
         if (!held.empty() && held[r] == held[target] && held[r] != cellA)
             continue; // the same "b"; a row with "a" holds cellA there
+        const bool alone = held.empty() ? !(bs.mergedBits[word(c, r)] & bit(r))
+                                        : bs.next[c][r] == r && held[r] != cellA;
+        if (toA && alone && !holdsA(r, c)) {
+            // What equateSymbols does when a row alone with its "b" takes
+            // "a", by the million here, without looking the symbols up again.
+            const int dropped = held.empty() ? r + 1 : held[r];
+            if (!held.empty())
+                held[r] = cellA;
+            markA(r, c);
+            logATurn(r, c);
+            --bs.symbols[c];
+            logs.lastMerge[c] = ++logs.mergesMade;
+            relabelled.assign(1, r);
+            if (watchMerge)
+                watchMerge(d, r, target, c, cellA, dropped);
+            changed = 1;
+            continue;
+        }
         changed |= mergeColumn(d, c, r, target);
     }
     return changed;
