@@ -437,6 +437,13 @@ int ringNext(int r, int c) {
     return r;
 }
 
+// Whether row r, which holds "b" in column c, is the only row with its
+// symbol there. Rings only ever grow while they hold "b", so a row that
+// merged holds an entry for is never alone.
+bool aloneWithB(int r, int c) {
+    return t[c].empty() ? !(bs.mergedBits[word(c, r)] & bit(r)) : bs.next[c][r] == r;
+}
+
 void forgetMerged(int r, int c) {
     if (bs.mergedBits[word(c, r)] & bit(r)) {
         bs.merged.erase(mergedKey(r, c));
@@ -847,7 +854,7 @@ std::uint64_t hashRow(ColumnLists::List columns, int r) {
 // columns given: only then can it agree with another row on them.
 bool sharesEvery(ColumnLists::List columns, int r) {
     for (int c : columns)
-        if (symbol(r, c) != cellA && ringNext(r, c) == r)
+        if (!holdsA(r, c) && aloneWithB(r, c))
             return false;
     return true;
 }
@@ -1028,9 +1035,7 @@ int mergeFound(int d, int c, int target) {
     for (int r : sweep.found) {
         if (!held.empty() && held[r] == held[target] && held[r] != cellA)
             continue; // the same "b"; a row with "a" holds cellA there
-        const bool alone = held.empty() ? !(bs.mergedBits[word(c, r)] & bit(r))
-                                        : bs.next[c][r] == r && held[r] != cellA;
-        if (toA && alone && !holdsA(r, c)) {
+        if (toA && !holdsA(r, c) && aloneWithB(r, c)) {
             // What equateSymbols does when a row alone with its "b" takes
             // "a", by the million here, without looking the symbols up again.
             const int dropped = held.empty() ? r + 1 : held[r];
