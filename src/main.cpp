@@ -919,9 +919,20 @@ void growGroups(int u) {
     }
 }
 
+// The version of a table; a table not made yet, which is empty and no
+// rule's but one, has none.
+std::uint64_t versionOf(const std::shared_ptr<GroupTable> &table) {
+    return table ? table->version : 0;
+}
+
 // A row of waiting row y's group in rule u's table that is not waiting, or
 // foundNone: then y is filed.
 int findInGroups(int u, int y) {
+    if (!rules.groups[u]) {
+        rules.groups[u] = std::make_shared<GroupTable>();
+        rules.groups[u]->slots.assign(16, -1);
+        rules.groups[u]->version = ++rules.versions;
+    }
     if ((rules.groups[u]->count + 1) * 2 > rules.groups[u]->slots.size())
         growGroups(u);
     return findGroup(u, y);
@@ -1163,9 +1174,7 @@ int sweepAllRows(int u, int d) {
         rules.readUpTo[u].push_back(logs.changesBefore[c] + logs.changes[c].size());
         rules.readATo[u].push_back(logs.aTurnsBefore[c] + logs.aTurns[c].size());
     }
-    rules.groups[u] = std::make_shared<GroupTable>();
-    rules.groups[u]->slots.assign(16, -1);
-    rules.groups[u]->version = ++rules.versions;
+    rules.groups[u] = nullptr; // a new table, made when a row is first filed
     sweep.ownTable = true;
     rules.allAGroup[u] = findAllA(left, -1);
     const int changed = sweepAllAGroup(u, d);
@@ -1381,7 +1390,7 @@ int joinWaiting(int u, int d) {
         return record.leftSide == rules.leftOf[u] && record.epoch == epoch &&
                record.waiting == sweep.waiting;
     };
-    const auto tableAsLeft = [&record] { return record.after->version == record.afterVersion; };
+    const auto tableAsLeft = [&record] { return versionOf(record.after) == record.afterVersion; };
     int changed = 0;
     bool replay = sameStart();
     if (!sweep.ownTable && !(replay && tableAsLeft())) {
@@ -1420,10 +1429,10 @@ int joinWaiting(int u, int d) {
     }
     if (sweep.filed)
         rules.groups[u]->version = ++rules.versions;
-    rules.groupsVersion[u] = rules.groups[u]->version;
+    rules.groupsVersion[u] = versionOf(rules.groups[u]);
     if (!replay) {
         record.after = rules.groups[u];
-        record.afterVersion = rules.groups[u]->version;
+        record.afterVersion = versionOf(rules.groups[u]);
     }
     return changed;
 }
@@ -1448,7 +1457,7 @@ int sweepRule(int u, int d) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
-    sweep.ownTable = rules.swept[u] && rules.groups[u]->version == rules.groupsVersion[u];
+    sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
     if (changed == -1)
         changed = sweepAllRows(u, d);
