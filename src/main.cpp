@@ -1002,13 +1002,12 @@ template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
         std::size_t from = g * 64;
         const std::size_t end = std::min(ab.words, from + 64);
         for (; from + 8 <= end; from += 8) {
-            std::uint64_t promote = 0, held = 0;
-            for (std::size_t k = 0; k < 8; ++k) {
-                const std::uint64_t all = allA(from + k);
-                promote |= all & ~inC[from + k];
-                held |= all & inC[from + k];
-            }
-            if (promote != 0 || (holder == -1 && held != 0))
+            // Rows to promote, and while a holder is wanted, rows that hold.
+            const std::uint64_t alsoHeld = holder == -1 ? ~std::uint64_t{0} : 0;
+            std::uint64_t any = 0;
+            for (std::size_t k = 0; k < 8; ++k)
+                any |= allA(from + k) & (~inC[from + k] | alsoHeld);
+            if (any != 0)
                 take(from, 8);
         }
         take(from, end - from);
@@ -1070,21 +1069,20 @@ int mergeFound(int d, int c, int target) {
 // The lowest row whose bits are set in words(i), or -1; eight words to a
 // block, as above. The bits past the last row do not count.
 template <class Words> int lowestRow(Words words) {
-    for (std::size_t from = 0; from < ab.words; from += 8) {
-        const std::size_t n = std::min<std::size_t>(8, ab.words - from);
-        std::uint64_t w[8], any = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            w[k] = words(from + k);
-            any |= w[k];
-        }
-        if (any == 0)
-            continue;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (from + k + 1 == ab.words && dekn % 64 != 0)
-                w[k] &= ~(~std::uint64_t{0} << (dekn % 64));
-            if (w[k] != 0)
-                return static_cast<int>((from + k) * 64) + countTrailingZeros(w[k]);
-        }
+    std::size_t from = 0;
+    for (; from + 8 <= ab.words; from += 8) {
+        std::uint64_t any = 0;
+        for (std::size_t k = 0; k < 8; ++k)
+            any |= words(from + k);
+        if (any != 0)
+            break;
+    }
+    for (std::size_t i = from; i < ab.words; ++i) {
+        std::uint64_t w = words(i);
+        if (i + 1 == ab.words && dekn % 64 != 0)
+            w &= ~(~std::uint64_t{0} << (dekn % 64));
+        if (w != 0)
+            return static_cast<int>(i * 64) + countTrailingZeros(w);
     }
     return -1;
 }
