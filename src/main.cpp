@@ -1213,6 +1213,20 @@ std::size_t aTurnsUnread(int u) {
     return count;
 }
 
+// Whether row r holds "a" or a shared "b" in each column of left, but "a"
+// in not all of them: whether it may agree with another row on left outside
+// the group of rows with "a" throughout.
+bool mayAgree(ColumnLists::List left, int r) {
+    bool everyA = true;
+    for (int c : left) {
+        const std::size_t i = word(c, r);
+        if (!((ab.aBits[i] | bs.sharedBits[i]) & bit(r)))
+            return false;
+        everyA = everyA && (ab.aBits[i] & bit(r)) != 0;
+    }
+    return !everyA;
+}
+
 // Adds to waiting every row of the words listed that has "a" or a shared
 // "b" in each column of left but "a" in not all of them: the rows that may
 // agree with another row on left outside the group of rows with "a"
@@ -1227,8 +1241,13 @@ bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, s
     for (int c : left)
         sharing += sharingCost(c);
     if (sharing <= std::min(limit, sweep.turnedEvery ? ab.words : list.size())) {
+        // Most of them hold "a" since, or are alone with their "b" in another
+        // left-side column: the bits tell, as below, before they wait.
         for (int c : left)
-            forEachSharing(c, addWaiting);
+            forEachSharing(c, [left](int r) {
+                if (mayAgree(left, r))
+                    addWaiting(r);
+            });
         return true;
     }
     std::size_t count = 0;
