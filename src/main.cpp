@@ -628,12 +628,20 @@ void logSharing(int r, int c) {
     }
 }
 
-// Calls f with every row that holds a shared "b" in column c, and, from the
-// list, maybe with some that held one and hold "a" now, or more than once.
+// Calls f with every row that holds a shared "b" in column c, from the list
+// maybe more than once. A listed row that holds "a" now never shares a "b"
+// in c again: it leaves the list as it is met.
 template <class F> void forEachSharing(int c, F f) {
     if (!logs.sharingDropped[c]) {
-        for (int r : logs.bChanges[c])
-            f(r);
+        std::vector<int> &log = logs.bChanges[c];
+        std::size_t kept = 0;
+        for (const int r : log)
+            if (!holdsA(r, c)) {
+                log[kept++] = r;
+                f(r);
+            }
+        log.resize(kept);
+        logs.bChangesKept[c] = std::min(logs.bChangesKept[c], kept);
         return;
     }
     for (std::size_t i = 0; i < ab.words; ++i)
