@@ -1281,8 +1281,8 @@ bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, s
 
 // The words of bits that hold a row turned "a" in one of rule u's left-side
 // columns since it last looked, each once; every word when the logs are
-// long (reading them would cost more than looking at every word) or a log
-// it needs was dropped. Marks the logs read.
+// long (reading them would cost more than looking at every word, and more
+// than a few rows) or a log it needs was dropped. Marks the logs read.
 void listTurnedWords(int u, bool every) {
     const ColumnLists::List left = rules.ruleLeft[u];
     for (std::size_t i : sweep.turnedWords)
@@ -1375,7 +1375,9 @@ int collectWaiting(int u, int d) {
         return 0;
     const bool dropped = unread > static_cast<std::size_t>(dekn);
     sweep.readBefore = rules.readATo[u];
-    listTurnedWords(u, unread * 8 > ab.words);
+    // A short log is read, whatever the words: then only its rows are taken
+    // up, not every row of the group with "a" throughout.
+    listTurnedWords(u, dropped || (unread * 8 > ab.words && unread > 64));
     const int changed = joinAllAGroup(u, d);
     // With one left-side column, every row turned "a" there has joined the
     // group above. With more, the log's rows wait when they are fewer than
