@@ -204,6 +204,11 @@ struct Rules {
     // with others each keep theirs, and the records cost no more than a few
     // ints per row.
     std::array<FoundRecord, 4> found; // found[leftOf[u] % 4]: see FoundRecord
+    // Up to two rules that cover rule u: each has one left-side column, one
+    // of u's, and every column of u's right side on its own. Rows that agree
+    // on u's left side agree on that column: once such a rule has had its
+    // sweep and no merge touched its column since, rule u has nothing to do.
+    std::vector<std::array<int, 2>> coveredBy; // coveredBy[u]: rules, or -1
 };
 Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
@@ -777,6 +782,30 @@ std::vector<int> distinctColumns(std::vector<int> columns) {
     return columns;
 }
 
+// Fills rules.coveredBy. A few rules of each left-side column are looked
+// at, so that the search stays linear in the rules whatever the file holds.
+void findCoveringRules() {
+    const std::size_t count = rules.ruleLeft.size();
+    std::vector<std::vector<int>> byColumn(static_cast<std::size_t>(mezon));
+    for (std::size_t v = 0; v < count; ++v)
+        if (rules.ruleLeft[v].size() == 1 && byColumn[rules.ruleLeft[v][0]].size() < 8)
+            byColumn[rules.ruleLeft[v][0]].push_back(static_cast<int>(v));
+    rules.coveredBy.assign(count, {-1, -1});
+    for (std::size_t u = 0; u < count; ++u) {
+        const ColumnLists::List right = rules.ruleRight[u]; // sorted, as every rule's
+        std::size_t found = 0;
+        for (auto c = rules.ruleLeft[u].begin(); c != rules.ruleLeft[u].end() && found < 2; ++c)
+            for (int v : byColumn[*c]) {
+                const ColumnLists::List over = rules.ruleRight[v];
+                if (static_cast<std::size_t>(v) != u &&
+                    std::includes(over.begin(), over.end(), right.begin(), right.end())) {
+                    rules.coveredBy[u][found++] = v;
+                    break;
+                }
+            }
+    }
+}
+
 // Turns the dependencies into rules; a dependency whose right side holds
 // nothing but left-side columns changes nothing and gets none.
 void prepareRules() {
@@ -841,6 +870,7 @@ void prepareRules() {
     for (int d = 0; d < fuggn; ++d)
         if (rules.ruleOf[d] != -1)
             rules.lastLine[rules.ruleOf[d]] = d;
+    findCoveringRules();
     // Nothing is logged yet: the chase starts after this.
     logs.read.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
@@ -1464,6 +1494,19 @@ int joinWaiting(int u, int d) {
     return changed;
 }
 
+// Whether a rule that covers rule u has had its sweep, and no merge touched
+// its left-side column since (see Rules::coveredBy).
+bool coveredNow(int u) {
+    for (int v : rules.coveredBy[u]) {
+        if (v == -1)
+            return false;
+        if (rules.swept[v] == settled ||
+            (rules.swept[v] && logs.lastMerge[rules.ruleLeft[v][0]] <= rules.sweptAt[v]))
+            return true;
+    }
+    return false;
+}
+
 // Rule u's part of a pass, as dependency d; returns 1 when a cell changed.
 // Rows that are not waiting and agree with each other are merged already;
 // each waiting row joins its group, or starts one.
@@ -1482,6 +1525,12 @@ int sweepRule(int u, int d) {
     }
     if (oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
+        return 0;
+    }
+    // What it has not read of the logs waits for its next sweep, which the
+    // covering rule makes no cheaper.
+    if (rules.swept[u] && coveredNow(u)) {
+        rules.sweptAt[u] = logs.mergesMade;
         return 0;
     }
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];

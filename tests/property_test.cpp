@@ -263,6 +263,65 @@ TEST(ChaseProperties, RulesWithOneLeftSideEndAsThePlainChaseDoes) {
     EXPECT_GT(lossy, 300);
 }
 
+// Dependencies with one left-side attribute X, and others whose left side
+// holds X and whose right side is within theirs, in every order, mixed with
+// dependencies that merge X or the attributes beside it: a rule has nothing
+// to do while one of the first kind has had its sweep and nothing merged X
+// since, and takes up what it left unread when that no longer holds.
+std::string coveredRulesProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string alphabet = "ABCDEFG";
+    auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
+    std::string text;
+    for (int r = pick(2, 70); r > 0; --r) {
+        for (int n = pick(1, 3); n > 0; --n)
+            text += std::string{attribute(), ','};
+        text.back() = '\n';
+    }
+    text += '\n';
+    std::vector<std::string> lines;
+    for (int n = pick(1, 3); n > 0; --n) {
+        const char x = attribute(), y = attribute(), w = attribute();
+        lines.push_back(std::string{x, '-', '>', y, ',', w});
+        for (int k = pick(1, 5); k > 0; --k) {
+            std::string left{x};
+            for (int more = pick(0, 2); more > 0; --more)
+                left.insert(pick(0, 1) ? left.size() : 0, std::string{attribute(), ','});
+            if (left.back() == ',')
+                left.pop_back();
+            lines.push_back(left + "->" + (pick(0, 1) ? y : w));
+        }
+    }
+    for (int n = pick(0, 4); n > 0; --n)
+        lines.push_back(std::string{attribute(), '-', '>', attribute()});
+    std::shuffle(lines.begin(), lines.end(), random);
+    for (const std::string &line : lines)
+        for (int k = pick(0, 3) == 0 ? 2 : 1; k > 0; --k)
+            text += line + '\n';
+    return text;
+}
+
+TEST(ChaseProperties, RulesCoveredByOthersEndAsThePlainChaseDoes) {
+    std::mt19937 random(2212);
+    int lossy = 0, lossless = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string problem = coveredRulesProblem(random);
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
+        const int result = runChase();
+        EXPECT_EQ(result, expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        if (result == -1) {
+            ++lossy;
+            expectCertifiedLossy(problem);
+        }
+        lossless += result != -1;
+    }
+    EXPECT_GT(lossy, 300);
+    EXPECT_GT(lossless, 300);
+}
+
 // The chase by groups, which the tests below trust on large tableaux, ends
 // as the plain chase does.
 TEST(ChaseProperties, ChaseByGroupsEndsAsThePlainChaseDoes) {
