@@ -1078,6 +1078,12 @@ int findRowsToPromote(ColumnLists::List left, int c, bool wantHolder) {
 // written-out column that is seen from the array alone.
 int mergeFound(int d, int c, int target) {
     int changed = 0;
+    // So many rows are to share target's "b" that the map of merged cells
+    // would overflow with them: the column goes out as arrays at once, where
+    // each row takes it directly.
+    if (t[c].empty() && !holdsA(target, c) &&
+        sweep.found.size() > static_cast<std::size_t>(dekn) / 16 + 4)
+        writeOut(c);
     std::vector<int> &held = t[c];
     const bool toA = holdsA(target, c);
     for (int r : sweep.found) {
