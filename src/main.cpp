@@ -1073,17 +1073,20 @@ int findRowsToPromote(ColumnLists::List left, int c, bool wantHolder) {
     return scanForPromotion(c, wantHolder, [&left](std::size_t i) { return aWord(left, i, -1); });
 }
 
+// When so many rows found are to share target's "b" in column c that the
+// map of merged cells would overflow with them, the column goes out as
+// arrays at once, where each row takes it directly.
+void writeOutForFound(int c, int target) {
+    if (t[c].empty() && !holdsA(target, c) &&
+        sweep.found.size() > static_cast<std::size_t>(dekn) / 16 + 4)
+        writeOut(c);
+}
+
 // Merges each row found with target in column c, as dependency d; returns 1
 // when a cell changed. Most of them often hold target's "b" already: in a
 // written-out column that is seen from the array alone.
 int mergeFound(int d, int c, int target) {
     int changed = 0;
-    // So many rows are to share target's "b" that the map of merged cells
-    // would overflow with them: the column goes out as arrays at once, where
-    // each row takes it directly.
-    if (t[c].empty() && !holdsA(target, c) &&
-        sweep.found.size() > static_cast<std::size_t>(dekn) / 16 + 4)
-        writeOut(c);
     std::vector<int> &held = t[c];
     const bool toA = holdsA(target, c);
     for (int r : sweep.found) {
@@ -1197,6 +1200,7 @@ int sweepAllAGroup(int u, int d) {
             continue;
         const int holder = repHolds ? rep : lowestHolder(left, c, seen);
         const int target = holder != -1 ? holder : rep != -1 ? rep : sweep.found[0];
+        writeOutForFound(c, target);
         changed |= mergeFound(d, c, target);
     }
     known.when = logs.mergesMade; // its own merges touch no left-side column
@@ -1387,6 +1391,7 @@ int joinAllAGroup(int u, int d) {
                 sweep.found.push_back(rep);
         }
         const int target = holder != -1 ? holder : rep;
+        writeOutForFound(c, target);
         changed |= mergeFound(d, c, target);
     }
     return changed;
@@ -1411,9 +1416,14 @@ int collectWaiting(int u, int d) {
         return 0;
     const bool dropped = unread > static_cast<std::size_t>(dekn);
     sweep.readBefore = rules.readATo[u];
-    // A short log is read, whatever the words: then only its rows are taken
-    // up, not every row of the group with "a" throughout.
-    listTurnedWords(u, dropped || (unread * 8 > ab.words && unread > 64));
+    // A short log is read, whatever the words, while the group with "a"
+    // throughout holds a "b" on the right side: every word would find all
+    // of its rows there, the log only those that turned.
+    const int rep = rules.allAGroup[u];
+    const bool groupHoldsB =
+        rep != -1 && std::any_of(rules.ruleRight[u].begin(), rules.ruleRight[u].end(),
+                                 [rep](int c) { return !holdsA(rep, c); });
+    listTurnedWords(u, dropped || (unread * 8 > ab.words && (unread > 64 || !groupHoldsB)));
     const int changed = joinAllAGroup(u, d);
     // With one left-side column, every row turned "a" there has joined the
     // group above. With more, the log's rows wait when they are fewer than
