@@ -634,8 +634,8 @@ void logSharing(int r, int c) {
 }
 
 // Calls f with every row that holds a shared "b" in column c, from the list
-// maybe more than once. A listed row that holds "a" now never shares a "b"
-// in c again: it leaves the list as it is met.
+// maybe more than once; f must not merge. A listed row that holds "a" now
+// never shares a "b" in c again: it leaves the list as it is met.
 template <class F> void forEachSharing(int c, F f) {
     if (!logs.sharingDropped[c]) {
         std::vector<int> &log = logs.bChanges[c];
@@ -1543,8 +1543,9 @@ int sweepRule(int u, int d) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         return 0;
     }
-    // What it has not read of the logs waits for its next sweep, which the
-    // covering rule makes no cheaper.
+    // Its invariant holds through the rule that covers it. The logs it has
+    // not read stay unread: its next sweep takes up every row changed since
+    // its last, or sweeps all rows once they are gone.
     if (rules.swept[u] && coveredNow(u)) {
         rules.sweptAt[u] = logs.mergesMade;
         return 0;
