@@ -23,6 +23,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -209,12 +210,8 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
     EXPECT_GT(chased, 300);
 }
 
-// Runs of dependencies with one left side and different right sides, the
-// runs on a few left sides and mixed with dependencies that merge their
-// columns: what a rule found for its waiting rows is used by the next with
-// the same left side only while nothing on that side changed, and leaves
-// each rule's groups as its own sweep would.
-std::string sameLeftRunsProblem(std::mt19937 &random) {
+// 2 to 70 components of 1 to 3 of the attributes A to G, then the empty line.
+std::string smallComponents(std::mt19937 &random) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     const std::string alphabet = "ABCDEFG";
     auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
@@ -224,7 +221,44 @@ std::string sameLeftRunsProblem(std::mt19937 &random) {
             text += std::string{attribute(), ','};
         text.back() = '\n';
     }
-    text += '\n';
+    return text + '\n';
+}
+
+// Chases count problems that make gives, each against the plain chase, and
+// a lossy result also against every dependency. Returns how many were lossy
+// and how many lossless.
+std::pair<int, int> expectEndsAsThePlainChase(std::string (*make)(std::mt19937 &), unsigned seed,
+                                              int count) {
+    std::mt19937 random(seed);
+    int lossy = 0, lossless = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string problem = make(random);
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
+        const int result = runChase();
+        EXPECT_EQ(result, expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        if (result == -1) {
+            ++lossy;
+            expectCertifiedLossy(problem);
+        } else {
+            ++lossless;
+        }
+    }
+    return {lossy, lossless};
+}
+
+// Runs of dependencies with one left side and different right sides, the
+// runs on a few left sides and mixed with dependencies that merge their
+// columns: what a rule found for its waiting rows is used by the next with
+// the same left side only while nothing on that side changed, and leaves
+// each rule's groups as its own sweep would.
+std::string sameLeftRunsProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string alphabet = "ABCDEFG";
+    auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
+    std::string text = smallComponents(random);
     std::vector<std::string> lefts;
     for (int n = pick(1, 3); n > 0; --n) {
         std::string left;
@@ -245,22 +279,7 @@ std::string sameLeftRunsProblem(std::mt19937 &random) {
 }
 
 TEST(ChaseProperties, RulesWithOneLeftSideEndAsThePlainChaseDoes) {
-    std::mt19937 random(1216);
-    int lossy = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const std::string problem = sameLeftRunsProblem(random);
-        loadProblem(problem);
-        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
-                                                         static_cast<int>(tfrom.size()));
-        const int result = runChase();
-        EXPECT_EQ(result, expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
-        if (result == -1) {
-            ++lossy;
-            expectCertifiedLossy(problem);
-        }
-    }
-    EXPECT_GT(lossy, 300);
+    EXPECT_GT(expectEndsAsThePlainChase(sameLeftRunsProblem, 1216, 3000).first, 300);
 }
 
 // Dependencies with one left-side attribute X, and others whose left side
@@ -272,13 +291,7 @@ std::string coveredRulesProblem(std::mt19937 &random) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     const std::string alphabet = "ABCDEFG";
     auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
-    std::string text;
-    for (int r = pick(2, 70); r > 0; --r) {
-        for (int n = pick(1, 3); n > 0; --n)
-            text += std::string{attribute(), ','};
-        text.back() = '\n';
-    }
-    text += '\n';
+    std::string text = smallComponents(random);
     std::vector<std::string> lines;
     for (int n = pick(1, 3); n > 0; --n) {
         const char x = attribute(), y = attribute(), w = attribute();
@@ -302,22 +315,7 @@ std::string coveredRulesProblem(std::mt19937 &random) {
 }
 
 TEST(ChaseProperties, RulesCoveredByOthersEndAsThePlainChaseDoes) {
-    std::mt19937 random(2212);
-    int lossy = 0, lossless = 0;
-    for (int i = 0; i < 3000; ++i) {
-        const std::string problem = coveredRulesProblem(random);
-        loadProblem(problem);
-        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
-                                                         static_cast<int>(tfrom.size()));
-        const int result = runChase();
-        EXPECT_EQ(result, expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
-        if (result == -1) {
-            ++lossy;
-            expectCertifiedLossy(problem);
-        }
-        lossless += result != -1;
-    }
+    const auto [lossy, lossless] = expectEndsAsThePlainChase(coveredRulesProblem, 2212, 3000);
     EXPECT_GT(lossy, 300);
     EXPECT_GT(lossless, 300);
 }
