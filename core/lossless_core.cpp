@@ -20,6 +20,7 @@ void resetProgram() {
     ab = ABits();
     logs = ChangeLogs();
     rules = Rules();
+    agreement = KnownAgreement();
     sweep = Sweep();
     relabelled.clear();
 }

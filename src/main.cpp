@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -168,9 +169,39 @@ struct FoundRecord {
                                        //   passedOver
     std::shared_ptr<GroupTable> after; // the table it left
     std::uint64_t afterVersion = 0;    // and its version then
+    bool filed = false;                // some waiting row found none, and was filed
+    int allAGroup = -1;                // the sweep's allAGroup when it ended
+    std::vector<std::size_t> readFrom; // where the sweep began to read: its readUpTo, then its
+                                       //   readATo; zero throughout when it swept all rows
+    std::size_t tookUp = 0;            // rules of its left side that took it up, it included
+    bool joined = false;               // its pairs were joined in KnownAgreement
+    std::uint64_t checkedAt = ~std::uint64_t{0}; // KnownAgreement::unions when its pairs
+    bool allKnown = false;                       //   were last checked, and whether each
+                                                 //   pair was known to agree then
 };
 constexpr int foundNone = -1;  // a waiting row that found no group and was filed
 constexpr int passedOver = -2; // a waiting row that cannot agree with another row
+
+// Rows known to agree on every right-side column of the rules of one left
+// side: a union-find over rows for each such set of columns. Symbols are
+// only ever joined, so rows that agree on a column agree on it for good,
+// and two rows are joined here only when they agree on every column of the
+// set. They are joined once every rule of the left side (the settled ones
+// aside: their right side agrees throughout) has taken up a FoundRecord
+// since it was made: each then merged, or knew agreeing, every pair of it
+// on its right side. A rule whose left side's record has every pair known
+// to agree here, and no row it would take up that the record did not, has
+// nothing to do. Kept for a few large sets only: a union-find costs an int
+// a row.
+struct KnownAgreement {
+    std::vector<int> setOf;               // setOf[leftOf[u]]: the set, or -1: none kept
+    std::vector<std::vector<int>> parent; // parent[s]: the union-find of set s; empty until
+                                          //   its first join
+    std::vector<std::size_t> rulesOf;     // rulesOf[l]: rules with left side l
+    std::vector<std::size_t> settledOf;   // settledOf[l]: of them, the settled
+    std::uint64_t unions = 0;             // joins made that joined two classes
+};
+KnownAgreement agreement;
 
 // Dependencies with the same distinct columns on each side act alike, so
 // the chase works on rules: a rule is the distinct left-side columns and the
@@ -228,6 +259,7 @@ struct Sweep {
     bool turnedEvery = false;              // instead of turnedWords: every word
     bool filed = false;                    // a row was filed in its table, or it grew
     bool ownTable = false;                 // its table is as its last sweep left it, or new
+    std::vector<std::size_t> readFrom;     // see FoundRecord::readFrom
 };
 Sweep sweep;
 
@@ -806,13 +838,46 @@ void findCoveringRules() {
     }
 }
 
+// Fills agreement.setOf and rulesOf for the left sides given: a set for the
+// right-side columns of each left side with several rules and several such
+// columns, kept for the four sets with the most rules.
+void findAgreementSets(std::size_t leftSides) {
+    agreement.rulesOf.assign(leftSides, 0);
+    agreement.settledOf.assign(leftSides, 0);
+    agreement.setOf.assign(leftSides, -1);
+    agreement.parent.clear();
+    std::vector<std::bitset<256>> columns(leftSides);
+    for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u) {
+        ++agreement.rulesOf[rules.leftOf[u]];
+        for (int c : rules.ruleRight[u])
+            columns[rules.leftOf[u]].set(c);
+    }
+    std::map<std::string, std::pair<std::size_t, std::vector<std::size_t>>> sets; // rules, sides
+    for (std::size_t l = 0; l < leftSides; ++l)
+        if (agreement.rulesOf[l] > 1 && columns[l].count() >= 4) {
+            auto &set = sets[columns[l].to_string()];
+            set.first += agreement.rulesOf[l];
+            set.second.push_back(l);
+        }
+    std::vector<const std::pair<std::size_t, std::vector<std::size_t>> *> largest;
+    for (const auto &set : sets)
+        largest.push_back(&set.second);
+    const std::size_t kept = std::min<std::size_t>(4, largest.size());
+    std::stable_sort(largest.begin(), largest.end(),
+                     [](const auto *x, const auto *y) { return x->first > y->first; });
+    for (std::size_t s = 0; s < kept; ++s)
+        for (std::size_t l : largest[s]->second)
+            agreement.setOf[l] = static_cast<int>(s);
+    agreement.parent.resize(kept);
+}
+
 // Turns the dependencies into rules; a dependency whose right side holds
 // nothing but left-side columns changes nothing and gets none.
 void prepareRules() {
     rules.ruleLeft.clear();
     rules.ruleRight.clear();
     rules.ruleOf.assign(fuggn, -1);
-    std::unordered_map<std::string, int> known;     // a rule's columns, written as bytes
+    std::unordered_map<std::string, int> seen;      // a rule's columns, written as bytes
     std::unordered_map<std::string, int> leftSides; // a left side's, the same
     rules.leftOf.clear();
     for (int d = 0; d < fuggn; ++d) {
@@ -835,7 +900,7 @@ void prepareRules() {
         for (int c : right)
             key += static_cast<char>(c);
         const std::string leftKey = key.substr(0, 2 + left.size());
-        const auto entry = known.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
+        const auto entry = seen.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
         if (entry.second) {
             rules.leftOf.push_back(
                 leftSides.emplace(leftKey, static_cast<int>(leftSides.size())).first->second);
@@ -871,6 +936,7 @@ void prepareRules() {
         if (rules.ruleOf[d] != -1)
             rules.lastLine[rules.ruleOf[d]] = d;
     findCoveringRules();
+    findAgreementSets(leftSides.size());
     // Nothing is logged yet: the chase starts after this.
     logs.read.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
@@ -1220,6 +1286,7 @@ int sweepAllRows(int u, int d) {
         rules.readUpTo[u].push_back(logs.changesBefore[c] + logs.changes[c].size());
         rules.readATo[u].push_back(logs.aTurnsBefore[c] + logs.aTurns[c].size());
     }
+    sweep.readFrom.assign(2 * left.size(), 0);
     rules.groups[u] = nullptr; // a new table, made when a row is first filed
     sweep.ownTable = true;
     rules.allAGroup[u] = findAllA(left, -1);
@@ -1450,6 +1517,71 @@ std::uint64_t leftEpoch(int u) {
     return latest;
 }
 
+// The class of row r in a union-find of KnownAgreement.
+int agreementClass(std::vector<int> &parent, int r) {
+    while (parent[r] != r) {
+        parent[r] = parent[parent[r]];
+        r = parent[r];
+    }
+    return r;
+}
+
+// Whether rows j and k are known to agree on every right-side column of
+// rule u's left side.
+bool knownToAgree(int u, int j, int k) {
+    const int s = agreement.setOf[rules.leftOf[u]];
+    if (s == -1 || agreement.parent[s].empty())
+        return false;
+    std::vector<int> &parent = agreement.parent[s];
+    return agreementClass(parent, j) == agreementClass(parent, k);
+}
+
+// Whether every pair of record (a waiting row and the row it joined) is
+// known to agree on the right-side columns of set s; checked again only
+// after a join.
+bool pairsKnownToAgree(FoundRecord &record, int s) {
+    if (record.checkedAt == agreement.unions)
+        return record.allKnown;
+    record.checkedAt = agreement.unions;
+    record.allKnown = false;
+    std::vector<int> &parent = agreement.parent[s];
+    if (parent.empty())
+        return false;
+    for (std::size_t k = 0; k < record.waiting.size(); ++k) {
+        const int x = record.partner[k];
+        if (x >= 0 && agreementClass(parent, record.waiting[k]) != agreementClass(parent, x))
+            return false;
+    }
+    record.allKnown = true;
+    return true;
+}
+
+// Once every rule of record's left side that is not settled has taken it
+// up, each of its pairs agrees on every right-side column of the left side:
+// they are joined.
+void joinOnceAllTookUp(FoundRecord &record) {
+    const int l = record.leftSide;
+    const int s = agreement.setOf[l];
+    if (s == -1 || record.joined || record.tookUp + agreement.settledOf[l] < agreement.rulesOf[l])
+        return;
+    record.joined = true;
+    std::vector<int> &parent = agreement.parent[s];
+    if (parent.empty()) {
+        parent.resize(static_cast<std::size_t>(dekn));
+        std::iota(parent.begin(), parent.end(), 0);
+    }
+    for (std::size_t k = 0; k < record.waiting.size(); ++k) {
+        if (record.partner[k] < 0)
+            continue;
+        const int j = agreementClass(parent, record.waiting[k]);
+        const int i = agreementClass(parent, record.partner[k]);
+        if (i != j) {
+            parent[std::max(i, j)] = std::min(i, j);
+            ++agreement.unions;
+        }
+    }
+}
+
 // Each waiting row of rule u joins its group, as dependency d, or starts
 // one; from what the last sweep of its left side found, when that had the
 // same rows waiting (see FoundRecord). Returns 1 when a cell changed.
@@ -1475,18 +1607,26 @@ int joinWaiting(int u, int d) {
     const bool takeTable = replay && tableAsLeft();
     if (takeTable)
         rules.groups[u] = record.after;
-    if (!replay) {
+    if (replay) {
+        ++record.tookUp;
+    } else {
         record.leftSide = rules.leftOf[u];
         record.epoch = epoch;
         record.waiting = sweep.waiting;
         record.partner.clear();
+        record.filed = false;
+        record.allAGroup = rules.allAGroup[u];
+        record.readFrom = sweep.readFrom;
+        record.tookUp = 1;
+        record.joined = false;
+        record.checkedAt = ~std::uint64_t{0};
     }
     sweep.filed = false;
     for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
         const int y = sweep.waiting[k];
         if (replay) {
             const int x = record.partner[k];
-            if (x >= 0)
+            if (x >= 0 && !knownToAgree(u, y, x))
                 changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
             else if (x == foundNone && !takeTable)
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
@@ -1495,7 +1635,8 @@ int joinWaiting(int u, int d) {
         } else {
             const int x = findInGroups(u, y);
             record.partner.push_back(x);
-            if (x != foundNone)
+            record.filed = record.filed || x == foundNone;
+            if (x != foundNone && !knownToAgree(u, y, x))
                 changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
         }
         sweep.rowMark[y] = 0;
@@ -1507,7 +1648,43 @@ int joinWaiting(int u, int d) {
         record.after = rules.groups[u];
         record.afterVersion = versionOf(rules.groups[u]);
     }
+    joinOnceAllTookUp(record);
     return changed;
+}
+
+// Whether rule u, swept before, has nothing to do, by the latest record of
+// its left side (see KnownAgreement): no merge touched a left-side column
+// since it was made, and no row with "a" throughout the left side was there
+// to join; u has read at least as far as that sweep had when it began, so
+// each row u would take up waited in it; and each pair of it is known to
+// agree on u's right side. u then takes the table that sweep left, or keeps
+// its own when that sweep filed no row; and reads on from the logs' end.
+bool agreesByRecord(int u) {
+    const int l = rules.leftOf[u];
+    const int s = agreement.setOf[l];
+    FoundRecord &record = rules.found[static_cast<std::size_t>(l) % 4];
+    if (s == -1 || record.leftSide != l || record.epoch != leftEpoch(u) || record.allAGroup != -1)
+        return false;
+    const ColumnLists::List left = rules.ruleLeft[u];
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (rules.readUpTo[u][i] < record.readFrom[i] ||
+            rules.readATo[u][i] < record.readFrom[left.size() + i])
+            return false;
+    const bool takeTable = versionOf(record.after) == record.afterVersion;
+    if (!takeTable && (record.filed || versionOf(rules.groups[u]) != rules.groupsVersion[u]))
+        return false;
+    if (!pairsKnownToAgree(record, s))
+        return false;
+    if (takeTable)
+        rules.groups[u] = record.after;
+    rules.groupsVersion[u] = versionOf(rules.groups[u]);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        rules.readUpTo[u][i] = logs.changesBefore[left[i]] + logs.changes[left[i]].size();
+        rules.readATo[u][i] = logs.aTurnsBefore[left[i]] + logs.aTurns[left[i]].size();
+    }
+    ++record.tookUp;
+    joinOnceAllTookUp(record);
+    return true;
 }
 
 // Whether a rule that covers rule u has had its sweep, and no merge touched
@@ -1541,6 +1718,7 @@ int sweepRule(int u, int d) {
     }
     if (oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
+        ++agreement.settledOf[rules.leftOf[u]];
         return 0;
     }
     // Its invariant holds through the rule that covers it. The logs it has
@@ -1550,7 +1728,13 @@ int sweepRule(int u, int d) {
         rules.sweptAt[u] = logs.mergesMade;
         return 0;
     }
+    if (rules.swept[u] && agreesByRecord(u)) {
+        rules.sweptAt[u] = logs.mergesMade;
+        return 0;
+    }
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
+    sweep.readFrom = rules.readUpTo[u];
+    sweep.readFrom.insert(sweep.readFrom.end(), rules.readATo[u].begin(), rules.readATo[u].end());
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
     if (changed == -1)
         changed = sweepAllRows(u, d);

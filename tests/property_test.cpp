@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
@@ -318,6 +319,73 @@ TEST(ChaseProperties, RulesCoveredByOthersEndAsThePlainChaseDoes) {
     const auto [lossy, lossless] = expectEndsAsThePlainChase(coveredRulesProblem, 2212, 3000);
     EXPECT_GT(lossy, 300);
     EXPECT_GT(lossless, 300);
+}
+
+// Several left sides whose rules, one line each or two columns to a line,
+// reach the same four or five attributes, mixed with dependencies that
+// merge the left-side attributes, listed backward as often as not: rows
+// known to agree on every right-side column of one left side pass over the
+// rules of another with the same columns, and only while each row that
+// changed was seen by every one of them.
+std::string sharedRightSidesProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    std::string alphabet = "ABCDEFGHIJ";
+    std::shuffle(alphabet.begin(), alphabet.end(), random);
+    // Z is mostly in no component: the rows it joins share one "b" there.
+    const std::string right = alphabet.substr(0, pick(4, 5));
+    const char z = alphabet.back();
+    const std::string others = alphabet.substr(right.size(), 9 - right.size());
+    auto other = [&] { return others[pick(0, static_cast<int>(others.size()) - 1)]; };
+    auto attribute = [&] { return alphabet[pick(0, 8)]; };
+    std::string text;
+    for (int r = pick(2, 80); r > 0; --r) {
+        for (int n = pick(1, 4); n > 0; --n)
+            text += std::string{pick(0, 5) == 0 ? attribute() : other(), ','};
+        text.back() = '\n';
+    }
+    if (pick(0, 2) == 0)
+        text += std::string{z, ',', other(), ',', other(), '\n'};
+    text += '\n';
+    std::vector<std::string> lines;
+    const std::string pool = others.substr(0, 3);
+    for (int n = pick(2, 5); n > 0; --n) {
+        std::string left{pick(0, 3) == 0 ? pool[pick(0, 2)] : z};
+        if (pick(0, 1) == 0)
+            left += std::string{',', pool[pick(0, 2)]};
+        std::string columns = right;
+        std::shuffle(columns.begin(), columns.end(), random);
+        for (std::size_t k = 0; k < columns.size(); ++k) {
+            std::string line = left + "->" + columns[k];
+            if (k + 1 < columns.size() && pick(0, 3) == 0)
+                line += std::string{',', columns[++k]};
+            lines.push_back(line + (pick(0, 4) == 0 ? "\n" + line : ""));
+        }
+    }
+    for (int n = pick(1, 2); n > 0; --n)
+        lines.push_back(std::string{other(), '-', '>', z});
+    // A rule that covers some of those with Z on the left, while it holds.
+    if (pick(0, 1) == 0) {
+        std::string line{z, '-', '>', right[0]};
+        for (std::size_t k = 1; k < right.size(); ++k)
+            if (pick(0, 2) != 0)
+                line += std::string{',', right[k]};
+        lines.push_back(line);
+    }
+    for (int n = pick(2, 6); n > 0; --n)
+        lines.push_back(std::string{other(), '-', '>', pick(0, 4) == 0 ? attribute() : other()});
+    if (pick(0, 1))
+        std::sort(lines.begin(), lines.end(), std::greater<>());
+    else if (pick(0, 2) == 0)
+        std::shuffle(lines.begin(), lines.end(), random);
+    for (const std::string &line : lines)
+        text += line + '\n';
+    return text;
+}
+
+TEST(ChaseProperties, RulesOfOneRightSideEndAsThePlainChaseDoes) {
+    const auto [lossy, lossless] = expectEndsAsThePlainChase(sharedRightSidesProblem, 3433, 4000);
+    EXPECT_GT(lossy, 300);
+    EXPECT_GT(lossless, 100);
 }
 
 // The chase by groups, which the tests below trust on large tableaux, ends
