@@ -1652,11 +1652,12 @@ int joinWaiting(int u, int d) {
     return changed;
 }
 
-// Whether rule u, swept before, has nothing to do, by the latest record of
-// its left side (see KnownAgreement): no merge touched a left-side column
-// since it was made, and no row with "a" throughout the left side was there
-// to join; u has read at least as far as that sweep had when it began, so
-// each row u would take up waited in it; and each pair of it is known to
+// Whether rule u has nothing to do, by the latest record of its left side
+// (see KnownAgreement): no merge touched a left-side column since it was
+// made, and no row with "a" throughout the left side was there to join; u
+// has read at least as far as that sweep had when it began (a rule not
+// swept yet has read nothing, and needs a sweep that looked at all rows),
+// so each row u would take up waited in it; and each pair of it is known to
 // agree on u's right side. u then takes the table that sweep left, or keeps
 // its own when that sweep filed no row; and reads on from the logs' end.
 bool agreesByRecord(int u) {
@@ -1666,18 +1667,23 @@ bool agreesByRecord(int u) {
     if (s == -1 || record.leftSide != l || record.epoch != leftEpoch(u) || record.allAGroup != -1)
         return false;
     const ColumnLists::List left = rules.ruleLeft[u];
+    const bool swept = rules.swept[u];
     for (std::size_t i = 0; i < left.size(); ++i)
-        if (rules.readUpTo[u][i] < record.readFrom[i] ||
-            rules.readATo[u][i] < record.readFrom[left.size() + i])
+        if ((swept ? rules.readUpTo[u][i] : 0) < record.readFrom[i] ||
+            (swept ? rules.readATo[u][i] : 0) < record.readFrom[left.size() + i])
             return false;
     const bool takeTable = versionOf(record.after) == record.afterVersion;
-    if (!takeTable && (record.filed || versionOf(rules.groups[u]) != rules.groupsVersion[u]))
+    if (!takeTable &&
+        (!swept || record.filed || versionOf(rules.groups[u]) != rules.groupsVersion[u]))
         return false;
     if (!pairsKnownToAgree(record, s))
         return false;
     if (takeTable)
         rules.groups[u] = record.after;
     rules.groupsVersion[u] = versionOf(rules.groups[u]);
+    rules.swept[u] = 1;
+    rules.readUpTo[u].resize(left.size());
+    rules.readATo[u].resize(left.size());
     for (std::size_t i = 0; i < left.size(); ++i) {
         rules.readUpTo[u][i] = logs.changesBefore[left[i]] + logs.changes[left[i]].size();
         rules.readATo[u][i] = logs.aTurnsBefore[left[i]] + logs.aTurns[left[i]].size();
@@ -1728,7 +1734,7 @@ int sweepRule(int u, int d) {
         rules.sweptAt[u] = logs.mergesMade;
         return 0;
     }
-    if (rules.swept[u] && agreesByRecord(u)) {
+    if (agreesByRecord(u)) {
         rules.sweptAt[u] = logs.mergesMade;
         return 0;
     }
