@@ -839,36 +839,54 @@ void findCoveringRules() {
 }
 
 // Fills agreement.setOf and rulesOf for the left sides given: a set for the
-// right-side columns of each left side with several rules and several such
-// columns, kept for the four sets with the most rules.
+// right-side columns of each left side with several rules and at least four
+// such columns, kept for the four sets with the most rules. The sets looked
+// at are bounded, so that memory stays within a few bytes a rule.
 void findAgreementSets(std::size_t leftSides) {
     agreement.rulesOf.assign(leftSides, 0);
     agreement.settledOf.assign(leftSides, 0);
     agreement.setOf.assign(leftSides, -1);
     agreement.parent.clear();
-    std::vector<std::bitset<256>> columns(leftSides);
-    for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u) {
-        ++agreement.rulesOf[rules.leftOf[u]];
-        for (int c : rules.ruleRight[u])
-            columns[rules.leftOf[u]].set(c);
-    }
-    std::map<std::string, std::pair<std::size_t, std::vector<std::size_t>>> sets; // rules, sides
-    for (std::size_t l = 0; l < leftSides; ++l)
-        if (agreement.rulesOf[l] > 1 && columns[l].count() >= 4) {
-            auto &set = sets[columns[l].to_string()];
-            set.first += agreement.rulesOf[l];
-            set.second.push_back(l);
+    std::vector<int> byLeft(rules.ruleLeft.size());
+    std::iota(byLeft.begin(), byLeft.end(), 0);
+    std::stable_sort(byLeft.begin(), byLeft.end(),
+                     [](int u, int v) { return rules.leftOf[u] < rules.leftOf[v]; });
+    std::unordered_map<std::string, int> setIds; // a set's columns, as bits, and its number
+    std::vector<std::size_t> setRules;           // setRules[s]: rules of the left sides of set s
+    for (std::size_t at = 0; at < byLeft.size();) {
+        const int l = rules.leftOf[byLeft[at]];
+        std::array<std::uint64_t, 4> columns{};
+        for (; at < byLeft.size() && rules.leftOf[byLeft[at]] == l; ++at) {
+            ++agreement.rulesOf[l];
+            for (int c : rules.ruleRight[byLeft[at]])
+                columns[c / 64] |= bit(c);
         }
-    std::vector<const std::pair<std::size_t, std::vector<std::size_t>> *> largest;
-    for (const auto &set : sets)
-        largest.push_back(&set.second);
-    const std::size_t kept = std::min<std::size_t>(4, largest.size());
+        std::size_t count = 0;
+        for (std::uint64_t word : columns)
+            count += std::bitset<64>(word).count();
+        if (agreement.rulesOf[l] < 2 || count < 4)
+            continue;
+        const std::string key(reinterpret_cast<const char *>(columns.data()), sizeof columns);
+        const auto entry = setIds.find(key);
+        if (entry == setIds.end() && setIds.size() >= 4096)
+            continue;
+        const int set = entry != setIds.end() ? entry->second
+                                              : setIds.emplace(key, setIds.size()).first->second;
+        setRules.resize(setIds.size());
+        setRules[set] += agreement.rulesOf[l];
+        agreement.setOf[l] = set;
+    }
+    std::vector<int> largest(setRules.size());
+    std::iota(largest.begin(), largest.end(), 0);
     std::stable_sort(largest.begin(), largest.end(),
-                     [](const auto *x, const auto *y) { return x->first > y->first; });
-    for (std::size_t s = 0; s < kept; ++s)
-        for (std::size_t l : largest[s]->second)
-            agreement.setOf[l] = static_cast<int>(s);
-    agreement.parent.resize(kept);
+                     [&setRules](int x, int y) { return setRules[x] > setRules[y]; });
+    largest.resize(std::min<std::size_t>(4, largest.size()));
+    for (int &set : agreement.setOf)
+        if (set != -1) {
+            const auto kept = std::find(largest.begin(), largest.end(), set);
+            set = kept != largest.end() ? static_cast<int>(kept - largest.begin()) : -1;
+        }
+    agreement.parent.resize(largest.size());
 }
 
 // Turns the dependencies into rules; a dependency whose right side holds
