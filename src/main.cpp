@@ -773,9 +773,11 @@ int equateSymbols(int c, int j, int k) {
     return kept;
 }
 
+// A column with one symbol throughout agrees in every pair of rows: wide
+// left sides often hold many such columns, and the rows are not looked at.
 bool rowsAgree(ColumnLists::List columns, int j, int k) {
     for (int c : columns)
-        if (symbol(j, c) != symbol(k, c))
+        if (bs.symbols[c] > 1 && symbol(j, c) != symbol(k, c))
             return false;
     return true;
 }
@@ -965,7 +967,8 @@ void prepareRules() {
 std::uint64_t hashRow(ColumnLists::List columns, int r) {
     std::uint64_t h = rules.hashStart;
     for (int c : columns) {
-        h ^= static_cast<std::uint32_t>(symbol(r, c));
+        // One symbol throughout: row 0's, which stays at hand.
+        h ^= static_cast<std::uint32_t>(symbol(bs.symbols[c] > 1 ? r : 0, c));
         h *= 0xFF51AFD7ED558CCDu;
         h ^= h >> 32;
     }
@@ -976,7 +979,7 @@ std::uint64_t hashRow(ColumnLists::List columns, int r) {
 // columns given: only then can it agree with another row on them.
 bool sharesEvery(ColumnLists::List columns, int r) {
     for (int c : columns)
-        if (!holdsA(r, c) && aloneWithB(r, c))
+        if ((bs.symbols[c] > 1 || dekn == 1) && !holdsA(r, c) && aloneWithB(r, c))
             return false;
     return true;
 }
@@ -1311,11 +1314,14 @@ int sweepAllRows(int u, int d) {
     const int changed = sweepAllAGroup(u, d);
     sweep.waiting.clear();
     ++sweep.markNow;
-    for (int c : left)
+    for (int c : left) {
         forEachSharing(c, [c](int r) {
             if (symbol(r, c) != cellA)
                 addWaiting(r);
         });
+        if (sweep.waiting.size() == static_cast<std::size_t>(dekn))
+            break; // every row waits: a column where all share one "b"
+    }
     return changed;
 }
 
