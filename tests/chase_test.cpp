@@ -59,6 +59,13 @@ const ChaseCase chaseCases[] = {
      "A,B\nA,C,D\nA,D\n\nD->B\nA,B->C\n",
      -1,
      {"aabb", "abaa", "abaa"}},
+    // X,Y->R looks at all rows first: rows 0 to 2 share a "b" in X, rows 3
+    // and 4 one in Y. Every one of them waits, whichever column it shares
+    // in, and row 4 takes row 3's "a" in R.
+    {"rows that share a b in any left-side column wait",
+     "W\nW\nW\nX,V,R\nX,V\n\nW->X\nV->Y\nX,Y->R\n",
+     -1,
+     {"abbbb", "abbbb", "abbbb", "baaab", "baaab"}},
     {"textbook five components",
      "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
      2,
