@@ -15,6 +15,7 @@
 //   generate_problem wide-twins LINES
 //   generate_problem empty-left-wide COMPONENTS
 //   generate_problem shared-column COMPONENTS
+//   generate_problem scattered-sets COMPONENTS
 //   generate_problem rebuilt-groups COMPONENTS
 //   generate_problem wide-groups COMPONENTS
 //   generate_problem group-tables SIDE
@@ -47,7 +48,8 @@ int usage() {
                  "       generate_problem backward COMPONENTS DEPENDENCIES SEED\n"
                  "       generate_problem wide-rules|empty-left-wide COMPONENTS\n"
                  "       generate_problem idle-lines|wide-twins|distinct-rules LINES\n"
-                 "       generate_problem shared-column|rebuilt-groups|wide-groups COMPONENTS\n"
+                 "       generate_problem shared-column|scattered-sets|rebuilt-groups|wide-groups "
+                 "COMPONENTS\n"
                  "       generate_problem group-tables SIDE\n"
                  "       generate_problem same-left COMPONENTS DEPENDENCIES\n"
                  "       generate_problem clustered-groups RULES\n";
@@ -66,7 +68,8 @@ int main(int argc, char *argv[]) {
          kind == "empty-left-wide") &&
         argc == 3) {
         text = shaped(kind, std::atol(argv[2]), attribute);
-    } else if ((kind == "shared-column" || kind == "rebuilt-groups" || kind == "wide-groups") &&
+    } else if ((kind == "shared-column" || kind == "scattered-sets" || kind == "rebuilt-groups" ||
+                kind == "wide-groups") &&
                argc == 3) {
         text = sharing(kind, std::atol(argv[2]), attribute);
     } else if (kind == "group-tables" && argc == 3) {

@@ -185,11 +185,12 @@ inline std::string dependency(const std::vector<int> &left, const std::vector<in
 
 // Many rules that share the column Z on their left side; see the header.
 inline std::string sharing(const std::string &kind, long rows, const std::vector<char> &attribute) {
-    const int links = kind == "shared-column" ? 100 : 7;
+    const bool column = kind == "shared-column" || kind == "scattered-sets";
+    const int links = column ? 100 : 7;
     const int z = links + 1;
     std::string text = backwardChain(rows, links, attribute);
     std::vector<int> others, spare;
-    if (kind == "shared-column") {
+    if (column) {
         for (int c = 0; c <= links; ++c)
             others.push_back(c);
     } else {
@@ -205,6 +206,8 @@ inline std::string sharing(const std::string &kind, long rows, const std::vector
     text += dependency({links / 2}, {z}, attribute);
     for (int y : others)
         for (int w : spare) {
+            if (kind == "scattered-sets" && w == spare[y % spare.size()])
+                continue; // each left side's rules reach a set of their own
             std::vector<int> left{z};
             if (kind == "wide-groups") {
                 for (int x : others)

@@ -322,17 +322,17 @@ TEST(ChaseProperties, RulesCoveredByOthersEndAsThePlainChaseDoes) {
 }
 
 // Several left sides whose rules, one line each or two columns to a line,
-// reach the same four or five attributes, mixed with dependencies that
-// merge the left-side attributes, listed backward as often as not: rows
-// known to agree on every right-side column of one left side pass over the
-// rules of another with the same columns, and only while each row that
-// changed was seen by every one of them.
+// reach the same four to six attributes, or all but one, mixed with
+// dependencies that merge the left-side attributes, listed backward as
+// often as not: rows known to agree on every right-side column of one left
+// side pass over the rules of another with nearly the same columns, and
+// only while each row that changed was seen by every one of them.
 std::string sharedRightSidesProblem(std::mt19937 &random) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     std::string alphabet = "ABCDEFGHIJ";
     std::shuffle(alphabet.begin(), alphabet.end(), random);
     // Z is mostly in no component: the rows it joins share one "b" there.
-    const std::string right = alphabet.substr(0, pick(4, 5));
+    const std::string right = alphabet.substr(0, pick(4, 6));
     const char z = alphabet.back();
     const std::string others = alphabet.substr(right.size(), 9 - right.size());
     auto other = [&] { return others[pick(0, static_cast<int>(others.size()) - 1)]; };
@@ -354,6 +354,8 @@ std::string sharedRightSidesProblem(std::mt19937 &random) {
             left += std::string{',', pool[pick(0, 2)]};
         std::string columns = right;
         std::shuffle(columns.begin(), columns.end(), random);
+        if (pick(0, 1) == 0)
+            columns.pop_back(); // nearly the same columns as the others
         for (std::size_t k = 0; k < columns.size(); ++k) {
             std::string line = left + "->" + columns[k];
             if (k + 1 < columns.size() && pick(0, 3) == 0)
