@@ -182,19 +182,23 @@ struct FoundRecord {
 constexpr int foundNone = -1;  // a waiting row that found no group and was filed
 constexpr int passedOver = -2; // a waiting row that cannot agree with another row
 
-// Rows known to agree on every right-side column of the rules of one left
-// side: a union-find over rows for each such set of columns. Symbols are
-// only ever joined, so rows that agree on a column agree on it for good,
-// and two rows are joined here only when they agree on every column of the
-// set. They are joined once every rule of the left side (the settled ones
-// aside: their right side agrees throughout) has taken up a FoundRecord
-// since it was made: each then merged, or knew agreeing, every pair of it
-// on its right side. A rule whose left side's record has every pair known
-// to agree here, and no row it would take up that the record did not, has
-// nothing to do. Kept for a few large sets only: a union-find costs an int
-// a row.
+// Rows known to agree on every column of a set that holds the right-side
+// columns of the rules of one left side, or of a few left sides whose rules
+// reach nearly the same columns: a union-find over rows for each set.
+// Symbols are only ever joined, so rows that agree on a column agree on it
+// for good, and two rows are joined here only when they agree on every
+// column of the set. A pair of a FoundRecord agrees on the right-side
+// columns of its left side once every rule of that side (the settled ones
+// aside: their right side agrees throughout) has taken it up since it was
+// made: each then merged the pair, or knew it agreeing, on its right side.
+// Its pairs are then joined, each that agrees on the set's other columns
+// too. A rule whose left side's record has every pair known to agree here,
+// and no row it would take up that the record did not, has nothing to do.
+// Kept for a few sets only: a union-find costs an int a row.
 struct KnownAgreement {
     std::vector<int> setOf;               // setOf[leftOf[u]]: the set, or -1: none kept
+    ColumnLists missing;                  // missing[l]: the set's columns that no rule of
+                                          //   left side l has on its right side
     std::vector<std::vector<int>> parent; // parent[s]: the union-find of set s; empty until
                                           //   its first join
     std::vector<std::size_t> rulesOf;     // rulesOf[l]: rules with left side l
@@ -260,6 +264,12 @@ struct Sweep {
     bool filed = false;                    // a row was filed in its table, or it grew
     bool ownTable = false;                 // its table is as its last sweep left it, or new
     std::vector<std::size_t> readFrom;     // see FoundRecord::readFrom
+    // Of the rule whose waiting rows join their groups: its left-side
+    // columns, each with the symbol that every row holds there or -1, and
+    // those where the rows differ. Its merges touch no left-side column, so
+    // both hold throughout.
+    std::vector<std::pair<int, int>> leftSymbols;
+    std::vector<int> varied;
 };
 Sweep sweep;
 
@@ -840,55 +850,106 @@ void findCoveringRules() {
     }
 }
 
-// Fills agreement.setOf and rulesOf for the left sides given: a set for the
-// right-side columns of each left side with several rules and at least four
-// such columns, kept for the four sets with the most rules. The sets looked
-// at are bounded, so that memory stays within a few bytes a rule.
+// The columns of a set, as bits.
+using ColumnSet = std::array<std::uint64_t, 4>;
+
+std::size_t columnCount(const ColumnSet &columns) {
+    std::size_t count = 0;
+    for (std::uint64_t word : columns)
+        count += std::bitset<64>(word).count();
+    return count;
+}
+
+// Fills agreement for the left sides given. Each left side with several
+// rules and at least four right-side columns among them gets a set that
+// holds those columns, and at most a few more (its missing columns): sets
+// of columns that differ in a few are taken together, so that left sides
+// whose rules reach nearly the same columns share what they learn. The four
+// sets with the most rules are kept. The sets looked at are bounded, so
+// that memory stays within a few bytes a rule.
 void findAgreementSets(std::size_t leftSides) {
+    constexpr std::size_t fewColumns = 8;
     agreement.rulesOf.assign(leftSides, 0);
     agreement.settledOf.assign(leftSides, 0);
     agreement.setOf.assign(leftSides, -1);
+    agreement.missing.clear();
     agreement.parent.clear();
     std::vector<int> byLeft(rules.ruleLeft.size());
     std::iota(byLeft.begin(), byLeft.end(), 0);
     std::stable_sort(byLeft.begin(), byLeft.end(),
                      [](int u, int v) { return rules.leftOf[u] < rules.leftOf[v]; });
-    std::unordered_map<std::string, int> setIds; // a set's columns, as bits, and its number
-    std::vector<std::size_t> setRules;           // setRules[s]: rules of the left sides of set s
+    std::unordered_map<std::string, int> ids; // the distinct sets of columns, as bytes
+    std::vector<ColumnSet> distinct;
+    std::vector<std::size_t> distinctRules; // distinctRules[i]: rules that reach distinct[i]
     for (std::size_t at = 0; at < byLeft.size();) {
         const int l = rules.leftOf[byLeft[at]];
-        std::array<std::uint64_t, 4> columns{};
+        ColumnSet columns{};
         for (; at < byLeft.size() && rules.leftOf[byLeft[at]] == l; ++at) {
             ++agreement.rulesOf[l];
             for (int c : rules.ruleRight[byLeft[at]])
                 columns[c / 64] |= bit(c);
         }
-        std::size_t count = 0;
-        for (std::uint64_t word : columns)
-            count += std::bitset<64>(word).count();
-        if (agreement.rulesOf[l] < 2 || count < 4)
+        if (agreement.rulesOf[l] < 2 || columnCount(columns) < 4)
             continue;
         const std::string key(reinterpret_cast<const char *>(columns.data()), sizeof columns);
-        const auto entry = setIds.find(key);
-        if (entry == setIds.end() && setIds.size() >= 4096)
+        const auto entry = ids.find(key);
+        if (entry == ids.end() && ids.size() >= 4096)
             continue;
-        const int set = entry != setIds.end() ? entry->second
-                                              : setIds.emplace(key, setIds.size()).first->second;
-        setRules.resize(setIds.size());
-        setRules[set] += agreement.rulesOf[l];
-        agreement.setOf[l] = set;
-    }
-    std::vector<int> largest(setRules.size());
-    std::iota(largest.begin(), largest.end(), 0);
-    std::stable_sort(largest.begin(), largest.end(),
-                     [&setRules](int x, int y) { return setRules[x] > setRules[y]; });
-    largest.resize(std::min<std::size_t>(4, largest.size()));
-    for (int &set : agreement.setOf)
-        if (set != -1) {
-            const auto kept = std::find(largest.begin(), largest.end(), set);
-            set = kept != largest.end() ? static_cast<int>(kept - largest.begin()) : -1;
+        const int id =
+            entry != ids.end() ? entry->second : ids.emplace(key, ids.size()).first->second;
+        if (distinct.size() < ids.size()) {
+            distinct.push_back(columns);
+            distinctRules.push_back(0);
         }
-    agreement.parent.resize(largest.size());
+        distinctRules[id] += agreement.rulesOf[l];
+        agreement.setOf[l] = id;
+    }
+    // The commonest first: each joins a set it differs from in few columns,
+    // or starts one.
+    std::vector<int> order(distinct.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&distinctRules](int x, int y) {
+        return distinctRules[x] > distinctRules[y];
+    });
+    std::vector<ColumnSet> sets;
+    std::vector<int> setOfDistinct(distinct.size(), -1);
+    for (int id : order) {
+        for (std::size_t k = 0; k < sets.size() && setOfDistinct[id] == -1; ++k) {
+            ColumnSet differ;
+            for (std::size_t i = 0; i < 4; ++i)
+                differ[i] = sets[k][i] ^ distinct[id][i];
+            if (columnCount(differ) <= fewColumns) {
+                for (std::size_t i = 0; i < 4; ++i)
+                    sets[k][i] |= distinct[id][i];
+                setOfDistinct[id] = static_cast<int>(k);
+            }
+        }
+        if (setOfDistinct[id] == -1 && sets.size() < 4) {
+            setOfDistinct[id] = static_cast<int>(sets.size());
+            sets.push_back(distinct[id]);
+        }
+    }
+    for (std::size_t l = 0; l < leftSides; ++l) {
+        agreement.missing.addList();
+        int &set = agreement.setOf[l];
+        if (set == -1)
+            continue;
+        const ColumnSet &own = distinct[set];
+        set = setOfDistinct[set];
+        if (set == -1)
+            continue;
+        ColumnSet missing;
+        for (std::size_t i = 0; i < 4; ++i)
+            missing[i] = sets[set][i] & ~own[i];
+        if (columnCount(missing) > fewColumns) {
+            set = -1;
+            continue;
+        }
+        for (int c = 0; c < 256; ++c)
+            if (missing[c / 64] & bit(c))
+                agreement.missing.addToLast(c);
+    }
+    agreement.parent.resize(sets.size());
 }
 
 // Turns the dependencies into rules; a dependency whose right side holds
@@ -964,11 +1025,12 @@ void prepareRules() {
             logs.read[c] = 1;
 }
 
-std::uint64_t hashRow(ColumnLists::List columns, int r) {
+// The hash of row r's left-side symbols, for the rule whose waiting rows
+// join their groups.
+std::uint64_t hashRow(int r) {
     std::uint64_t h = rules.hashStart;
-    for (int c : columns) {
-        // One symbol throughout: row 0's, which stays at hand.
-        h ^= static_cast<std::uint32_t>(symbol(bs.symbols[c] > 1 ? r : 0, c));
+    for (const auto &[c, one] : sweep.leftSymbols) {
+        h ^= static_cast<std::uint32_t>(one != -1 ? one : symbol(r, c));
         h *= 0xFF51AFD7ED558CCDu;
         h ^= h >> 32;
     }
@@ -979,7 +1041,7 @@ std::uint64_t hashRow(ColumnLists::List columns, int r) {
 // columns given: only then can it agree with another row on them.
 bool sharesEvery(ColumnLists::List columns, int r) {
     for (int c : columns)
-        if ((bs.symbols[c] > 1 || dekn == 1) && !holdsA(r, c) && aloneWithB(r, c))
+        if (!holdsA(r, c) && aloneWithB(r, c))
             return false;
     return true;
 }
@@ -994,12 +1056,18 @@ bool holdsAEvery(ColumnLists::List columns, int r) {
 // Looks up in rule u's groups a row that agrees with row y on the left side
 // and is not waiting, and returns it; without one, y enters the table and
 // the result is -1.
+// The left-side columns where rows differ, of the rule whose waiting rows
+// join their groups: rows agree on the others.
+ColumnLists::List variedLeft() {
+    return ColumnLists::List(sweep.varied.data(), sweep.varied.data() + sweep.varied.size());
+}
+
 int findGroup(int u, int y) {
     GroupTable &groups = *rules.groups[u];
     std::vector<int> &table = groups.slots;
     const std::size_t mask = table.size() - 1;
     bool present = false;
-    for (std::size_t i = hashRow(rules.ruleLeft[u], y) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hashRow(y) & mask;; i = (i + 1) & mask) {
         const int x = table[i];
         if (x == -1) {
             if (!present) {
@@ -1011,7 +1079,7 @@ int findGroup(int u, int y) {
         }
         if (x == y)
             present = true;
-        else if (sweep.rowMark[x] != sweep.markNow && rowsAgree(rules.ruleLeft[u], x, y))
+        else if (sweep.rowMark[x] != sweep.markNow && rowsAgree(variedLeft(), x, y))
             return x;
     }
 }
@@ -1031,14 +1099,14 @@ void growGroups(int u) {
     for (int x : old) {
         if (x == -1 || sweep.rowMark[x] == sweep.markNow)
             continue;
-        for (std::size_t i = hashRow(rules.ruleLeft[u], x) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = hashRow(x) & mask;; i = (i + 1) & mask) {
             int &held = groups.slots[i];
             if (held == -1) {
                 held = x;
                 ++groups.count;
                 break;
             }
-            if (rowsAgree(rules.ruleLeft[u], held, x))
+            if (rowsAgree(variedLeft(), held, x))
                 break;
         }
     }
@@ -1594,8 +1662,9 @@ void joinOnceAllTookUp(FoundRecord &record) {
         parent.resize(static_cast<std::size_t>(dekn));
         std::iota(parent.begin(), parent.end(), 0);
     }
+    const ColumnLists::List missing = agreement.missing[static_cast<std::size_t>(l)];
     for (std::size_t k = 0; k < record.waiting.size(); ++k) {
-        if (record.partner[k] < 0)
+        if (record.partner[k] < 0 || !rowsAgree(missing, record.waiting[k], record.partner[k]))
             continue;
         const int j = agreementClass(parent, record.waiting[k]);
         const int i = agreementClass(parent, record.partner[k]);
@@ -1613,6 +1682,14 @@ int joinWaiting(int u, int d) {
     if (sweep.waiting.empty())
         return 0; // a table not its own stays so, and is seen to the next time
     const ColumnLists::List left = rules.ruleLeft[u];
+    sweep.leftSymbols.clear();
+    sweep.varied.clear();
+    for (int c : left) {
+        const bool one = bs.symbols[c] == 1 && dekn > 1;
+        sweep.leftSymbols.emplace_back(c, one ? symbol(0, c) : -1);
+        if (!one)
+            sweep.varied.push_back(c);
+    }
     FoundRecord &record = rules.found[static_cast<std::size_t>(rules.leftOf[u]) % 4];
     const std::uint64_t epoch = leftEpoch(u);
     const auto sameStart = [&] {
@@ -1654,7 +1731,7 @@ int joinWaiting(int u, int d) {
                 changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
             else if (x == foundNone && !takeTable)
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
-        } else if (holdsAEvery(left, y) || !sharesEvery(left, y)) {
+        } else if (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y)) {
             record.partner.push_back(passedOver);
         } else {
             const int x = findInGroups(u, y);
