@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -958,7 +957,7 @@ void prepareRules() {
     rules.ruleLeft.clear();
     rules.ruleRight.clear();
     rules.ruleOf.assign(fuggn, -1);
-    std::unordered_map<std::string, int> seen;      // a rule's columns, written as bytes
+    std::unordered_map<std::string, int> known;     // a rule's columns, written as bytes
     std::unordered_map<std::string, int> leftSides; // a left side's, the same
     rules.leftOf.clear();
     for (int d = 0; d < fuggn; ++d) {
@@ -981,7 +980,7 @@ void prepareRules() {
         for (int c : right)
             key += static_cast<char>(c);
         const std::string leftKey = key.substr(0, 2 + left.size());
-        const auto entry = seen.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
+        const auto entry = known.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
         if (entry.second) {
             rules.leftOf.push_back(
                 leftSides.emplace(leftKey, static_cast<int>(leftSides.size())).first->second);
@@ -1053,15 +1052,15 @@ bool holdsAEvery(ColumnLists::List columns, int r) {
     return true;
 }
 
-// Looks up in rule u's groups a row that agrees with row y on the left side
-// and is not waiting, and returns it; without one, y enters the table and
-// the result is -1.
 // The left-side columns where rows differ, of the rule whose waiting rows
 // join their groups: rows agree on the others.
 ColumnLists::List variedLeft() {
     return ColumnLists::List(sweep.varied.data(), sweep.varied.data() + sweep.varied.size());
 }
 
+// Looks up in rule u's groups a row that agrees with row y on the left side
+// and is not waiting, and returns it; without one, y enters the table and
+// the result is -1.
 int findGroup(int u, int y) {
     GroupTable &groups = *rules.groups[u];
     std::vector<int> &table = groups.slots;
