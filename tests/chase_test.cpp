@@ -238,6 +238,23 @@ TEST(Chase, RulesWithOneLeftSideShareWhatTheyFoundOnlyWhileItHolds) {
     }
 }
 
+// Z,X->R stands twice. In the first pass its second line takes up what E->Z
+// and E->X changed after Z,X->Q had looked; in the second it is the first
+// of its left side to look again, and its rows are all known to agree on
+// the right side. Z,X->Q, right after it, must still take up the rows that
+// the E lines changed: those it never saw, and R's first line did not
+// look at again. Left at that, rows 2 and 4 agree on Z and X but not on Q.
+TEST(Chase, RuleSeesWhatItHasNotReadThoughAnotherOfItsLeftSideHas) {
+    const std::string problem = "G\nG,C\nE\nC\nE\n\n"
+                                "G->Z\nZ,X->S\nC->G\nZ,X->T\nZ,X->R\nZ,X->Q\nE->Z\nE->X\nZ,X->R\n";
+    loadProblem(problem);
+    const ReferenceOutcome expected =
+        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+    EXPECT_EQ(runChase(), expected.row);
+    EXPECT_EQ(tableLetters(), expected.letters);
+    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "");
+}
+
 // A->C and A->D share one table of groups once A->D took what A->C found.
 // Then A->D's twin, after P->A and Q->A, files rows in it, and the table
 // grows: the one row it keeps of the group that P->A joined may be one of
