@@ -324,9 +324,10 @@ TEST(ChaseProperties, RulesCoveredByOthersEndAsThePlainChaseDoes) {
 // Several left sides whose rules, one line each or two columns to a line,
 // reach the same four to six attributes, or all but one, mixed with
 // dependencies that merge the left-side attributes, listed backward as
-// often as not: rows known to agree on every right-side column of one left
-// side pass over the rules of another with nearly the same columns, and
-// only while each row that changed was seen by every one of them.
+// often as not, and a rule's line now and then once more further on: rows
+// known to agree on every right-side column of one left side pass over the
+// rules of another with nearly the same columns, and only while each row
+// that changed was seen by every one of them.
 std::string sharedRightSidesProblem(std::mt19937 &random) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     std::string alphabet = "ABCDEFGHIJ";
@@ -375,10 +376,14 @@ std::string sharedRightSidesProblem(std::mt19937 &random) {
     }
     for (int n = pick(2, 6); n > 0; --n)
         lines.push_back(std::string{other(), '-', '>', pick(0, 4) == 0 ? attribute() : other()});
+    const std::string again = lines[0];
     if (pick(0, 1))
         std::sort(lines.begin(), lines.end(), std::greater<>());
     else if (pick(0, 2) == 0)
         std::shuffle(lines.begin(), lines.end(), random);
+    // A rule's line once more, further on: it looks again within the pass.
+    if (pick(0, 1) == 0)
+        lines.insert(lines.begin() + pick(1, static_cast<int>(lines.size())), again);
     for (const std::string &line : lines)
         text += line + '\n';
     return text;
