@@ -169,6 +169,7 @@ struct FoundRecord {
     std::shared_ptr<GroupTable> after; // the table it left
     std::uint64_t afterVersion = 0;    // and its version then
     bool filed = false;                // some waiting row found none, and was filed
+    bool surplus = false;              // see Sweep::surplus: then no rule takes its table
     int allAGroup = -1;                // the sweep's allAGroup when it ended
     std::vector<std::size_t> readFrom; // where the sweep began to read: its readUpTo, then its
                                        //   readATo; zero throughout when it swept all rows
@@ -263,6 +264,12 @@ struct Sweep {
     bool filed = false;                    // a row was filed in its table, or it grew
     bool ownTable = false;                 // its table is as its last sweep left it, or new
     std::vector<std::size_t> readFrom;     // see FoundRecord::readFrom
+    // Rows that did not change since the rule last looked wait too. A row
+    // that stands for its group in the table may then wait, and hide the
+    // rest of its group, which did not change, from the rows looked up: no
+    // harm to this rule, whose group is merged already, but another rule's
+    // may not be, and it must look up in a table of its own.
+    bool surplus = false;
     // Of the rule whose waiting rows join their groups: its left-side
     // columns, each with the symbol that every row holds there or -1, and
     // those where the rows differ. Its merges touch no left-side column, so
@@ -1380,6 +1387,7 @@ int sweepAllRows(int u, int d) {
     rules.allAGroup[u] = findAllA(left, -1);
     const int changed = sweepAllAGroup(u, d);
     sweep.waiting.clear();
+    sweep.surplus = false; // a new table: no row stands for a group in it yet
     ++sweep.markNow;
     for (int c : left) {
         forEachSharing(c, [c](int r) {
@@ -1449,6 +1457,7 @@ bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, s
     if (sharing <= std::min(limit, sweep.turnedEvery ? ab.words : list.size())) {
         // Most of them hold "a" since, or are alone with their "b" in another
         // left-side column: the bits tell, as below, before they wait.
+        sweep.surplus = true;
         for (int c : left)
             forEachSharing(c, [left](int r) {
                 if (mayAgree(left, r))
@@ -1468,6 +1477,7 @@ bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, s
         // Of a listed word, only the rows that turned "a" since the rule last
         // looked: the others agreed then as they do now, and were merged.
         const std::uint64_t turned = sweep.turnedEvery ? ~std::uint64_t{0} : sweep.turnedRows[i];
+        sweep.surplus = sweep.surplus || (sweep.turnedEvery && (may & ~all) != 0);
         for (std::uint64_t bits = may & ~all & turned; bits != 0; bits &= bits - 1) {
             if (++count > limit)
                 return false;
@@ -1563,6 +1573,7 @@ int joinAllAGroup(int u, int d) {
 // rest, only those that may agree with another row wait.
 int collectWaiting(int u, int d) {
     sweep.waiting.clear();
+    sweep.surplus = false;
     ++sweep.markNow;
     const ColumnLists::List left = rules.ruleLeft[u];
     for (std::size_t i = 0; i < left.size(); ++i)
@@ -1695,7 +1706,9 @@ int joinWaiting(int u, int d) {
         return record.leftSide == rules.leftOf[u] && record.epoch == epoch &&
                record.waiting == sweep.waiting;
     };
-    const auto tableAsLeft = [&record] { return versionOf(record.after) == record.afterVersion; };
+    const auto tableAsLeft = [&record] {
+        return !record.surplus && versionOf(record.after) == record.afterVersion;
+    };
     int changed = 0;
     bool replay = sameStart();
     if (!sweep.ownTable && !(replay && tableAsLeft())) {
@@ -1715,6 +1728,7 @@ int joinWaiting(int u, int d) {
         record.waiting = sweep.waiting;
         record.partner.clear();
         record.filed = false;
+        record.surplus = sweep.surplus;
         record.allAGroup = rules.allAGroup[u];
         record.readFrom = sweep.readFrom;
         record.tookUp = 1;
@@ -1772,7 +1786,7 @@ bool agreesByRecord(int u) {
         if ((swept ? rules.readUpTo[u][i] : 0) < record.readFrom[i] ||
             (swept ? rules.readATo[u][i] : 0) < record.readFrom[left.size() + i])
             return false;
-    const bool takeTable = versionOf(record.after) == record.afterVersion;
+    const bool takeTable = !record.surplus && versionOf(record.after) == record.afterVersion;
     if (!takeTable &&
         (!swept || record.filed || versionOf(rules.groups[u]) != rules.groupsVersion[u]))
         return false;

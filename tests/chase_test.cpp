@@ -255,6 +255,23 @@ TEST(Chase, RuleSeesWhatItHasNotReadThoughAnotherOfItsLeftSideHas) {
     EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "");
 }
 
+// In the second pass Z,X->S finds rows 1 and 2 changed in X, and every row
+// that may agree waits with them: row 1, which stands in its table for its
+// group with row 3, finds only itself, and row 2 joins row 1. Z,X->T then
+// has the same rows waiting, but row 3 never joined row 1 in T: it must
+// look row 1 up in a table of its own, not take Z,X->S's, where row 1 hides
+// row 3.
+TEST(Chase, RuleTakesNoTableWhereAWaitingRowHidesItsGroup) {
+    const std::string problem = "C,E\nE\nC,E,X\n\n"
+                                "Z,X->S\nE->Z\nZ,X->T\nC->X\nZ,X->S\nE->X\n";
+    loadProblem(problem);
+    const ReferenceOutcome expected =
+        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+    EXPECT_EQ(runChase(), expected.row);
+    EXPECT_EQ(tableLetters(), expected.letters);
+    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "");
+}
+
 // A->C and A->D share one table of groups once A->D took what A->C found.
 // Then A->D's twin, after P->A and Q->A, files rows in it, and the table
 // grows: the one row it keeps of the group that P->A joined may be one of
