@@ -389,6 +389,59 @@ std::string sharedRightSidesProblem(std::mt19937 &random) {
     return text;
 }
 
+// One left side Z,X whose rules reach P to T, Z in no component; a rule of
+// Z alone to some of them, which covers some of the Z,X rules while it
+// holds; lines that merge Z, X and the attributes that lead to them; all in
+// any order, and now and then a Z,X line once more: the rules of one left
+// side share what they found, their tables and what is known to agree only
+// while each of them takes up every row it has not seen.
+std::string oneLeftSideProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string leading = "CDEFGH", right = "PQRST";
+    auto lead = [&] { return leading[pick(0, 5)]; };
+    std::string text;
+    for (int r = pick(3, 60); r > 0; --r) {
+        std::string row;
+        for (int n = pick(1, 3); n > 0; --n)
+            row += std::string{lead(), ','};
+        if (pick(0, 3) == 0)
+            row += "X,";
+        if (pick(0, 5) == 0)
+            row += std::string{right[pick(0, 4)], ','};
+        row.back() = '\n';
+        text += row;
+    }
+    text += '\n';
+    std::vector<std::string> family;
+    for (char c : right)
+        family.push_back(std::string("Z,X->") + c);
+    std::shuffle(family.begin(), family.end(), random);
+    std::vector<std::string> lines = family;
+    std::string cover = "Z->P";
+    for (char c : right.substr(1))
+        if (pick(0, 1))
+            cover += std::string{',', c};
+    lines.push_back(cover);
+    std::vector<std::string> merging;
+    for (int n = pick(1, 3); n > 0; --n)
+        merging.push_back(std::string{lead(), '-', '>', 'Z'});
+    for (int n = pick(1, 3); n > 0; --n)
+        merging.push_back(std::string{lead(), '-', '>', 'X'});
+    for (int n = pick(2, 6); n > 0; --n)
+        merging.push_back(std::string{lead(), '-', '>', lead()});
+    for (const std::string &line : merging)
+        lines.insert(lines.begin() + pick(0, static_cast<int>(lines.size())), line);
+    if (pick(0, 1))
+        lines.insert(lines.begin() + pick(0, static_cast<int>(lines.size())), family[pick(0, 4)]);
+    for (const std::string &line : lines)
+        text += line + '\n';
+    return text;
+}
+
+TEST(ChaseProperties, RulesOfOneLeftSideAndItsCoverEndAsThePlainChaseDoes) {
+    EXPECT_GT(expectEndsAsThePlainChase(oneLeftSideProblem, 5, 4000).first, 2000);
+}
+
 TEST(ChaseProperties, RulesOfOneRightSideEndAsThePlainChaseDoes) {
     const auto [lossy, lossless] = expectEndsAsThePlainChase(sharedRightSidesProblem, 3433, 4000);
     EXPECT_GT(lossy, 300);
