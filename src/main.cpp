@@ -169,7 +169,8 @@ struct FoundRecord {
     std::shared_ptr<GroupTable> after; // the table it left
     std::uint64_t afterVersion = 0;    // and its version then
     bool filed = false;                // some waiting row found none, and was filed
-    bool surplus = false;              // see Sweep::surplus: then no rule takes its table
+    bool surplus = false;              // see Sweep::surplus: then only a rule that had read as
+                                       //   far takes its table
     int allAGroup = -1;                // the sweep's allAGroup when it ended
     std::vector<std::size_t> readFrom; // where the sweep began to read: its readUpTo, then its
                                        //   readATo; zero throughout when it swept all rows
@@ -267,8 +268,9 @@ struct Sweep {
     // Rows that did not change since the rule last looked wait too. A row
     // that stands for its group in the table may then wait, and hide the
     // rest of its group, which did not change, from the rows looked up: no
-    // harm to this rule, whose group is merged already, but another rule's
-    // may not be, and it must look up in a table of its own.
+    // harm to this rule, whose group is merged already, nor to a rule that
+    // had read as far, for which those rows did not change either. Any
+    // other rule must look up in a table of its own.
     bool surplus = false;
     // Of the rule whose waiting rows join their groups: its left-side
     // columns, each with the symbol that every row holds there or -1, and
@@ -1685,6 +1687,15 @@ void joinOnceAllTookUp(FoundRecord &record) {
     }
 }
 
+// Whether a rule that began to read at `from` had read at least as far as
+// one that began at `than` (see FoundRecord::readFrom).
+bool readAtLeast(const std::vector<std::size_t> &from, const std::vector<std::size_t> &than) {
+    for (std::size_t i = 0; i < from.size(); ++i)
+        if (from[i] < than[i])
+            return false;
+    return true;
+}
+
 // Each waiting row of rule u joins its group, as dependency d, or starts
 // one; from what the last sweep of its left side found, when that had the
 // same rows waiting (see FoundRecord). Returns 1 when a cell changed.
@@ -1707,7 +1718,8 @@ int joinWaiting(int u, int d) {
                record.waiting == sweep.waiting;
     };
     const auto tableAsLeft = [&record] {
-        return !record.surplus && versionOf(record.after) == record.afterVersion;
+        return versionOf(record.after) == record.afterVersion &&
+               (!record.surplus || readAtLeast(sweep.readFrom, record.readFrom));
     };
     int changed = 0;
     bool replay = sameStart();
@@ -1786,7 +1798,7 @@ bool agreesByRecord(int u) {
         if ((swept ? rules.readUpTo[u][i] : 0) < record.readFrom[i] ||
             (swept ? rules.readATo[u][i] : 0) < record.readFrom[left.size() + i])
             return false;
-    const bool takeTable = !record.surplus && versionOf(record.after) == record.afterVersion;
+    const bool takeTable = versionOf(record.after) == record.afterVersion;
     if (!takeTable &&
         (!swept || record.filed || versionOf(rules.groups[u]) != rules.groupsVersion[u]))
         return false;
