@@ -34,6 +34,9 @@
 // rule Z,Y -> W with Y an attribute of the chain and W one of the 148 left:
 // each pass some rows come to share Z's symbol, and each of the 14,948 rules
 // with Z on its left side takes every one of them up.
+// scattered-sets: as shared-column, but the rules of each Y leave out one W,
+// a different one for each Y: no two left sides' rules reach the same set
+// of attributes, only nearly the same.
 // rebuilt-groups: a chain of 7 links listed backward over COMPONENTS rows, a
 // dependency with an empty left side that gives every row one symbol in 120
 // attributes S, the chain's middle attribute determining Z, then every rule
