@@ -238,6 +238,18 @@ TEST(Chase, RulesWithOneLeftSideShareWhatTheyFoundOnlyWhileItHolds) {
     }
 }
 
+// The chase ends with the plain chase's row and letters, and its final
+// tableau satisfies every dependency: a merge of two "b" symbols missed
+// shows only there.
+void expectEndsAsThePlainChaseAndSatisfiesEvery(const std::string &problem) {
+    loadProblem(problem);
+    const ReferenceOutcome expected =
+        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+    EXPECT_EQ(runChase(), expected.row);
+    EXPECT_EQ(tableLetters(), expected.letters);
+    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "");
+}
+
 // Z,X->R stands twice. In the first pass its second line takes up what E->Z
 // and E->X changed after Z,X->Q had looked; in the second it is the first
 // of its left side to look again, and its rows are all known to agree on
@@ -247,12 +259,7 @@ TEST(Chase, RulesWithOneLeftSideShareWhatTheyFoundOnlyWhileItHolds) {
 TEST(Chase, RuleSeesWhatItHasNotReadThoughAnotherOfItsLeftSideHas) {
     const std::string problem = "G\nG,C\nE\nC\nE\n\n"
                                 "G->Z\nZ,X->S\nC->G\nZ,X->T\nZ,X->R\nZ,X->Q\nE->Z\nE->X\nZ,X->R\n";
-    loadProblem(problem);
-    const ReferenceOutcome expected =
-        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    EXPECT_EQ(runChase(), expected.row);
-    EXPECT_EQ(tableLetters(), expected.letters);
-    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "");
+    expectEndsAsThePlainChaseAndSatisfiesEvery(problem);
 }
 
 // In the second pass Z,X->S finds rows 1 and 2 changed in X, and every row
@@ -264,12 +271,7 @@ TEST(Chase, RuleSeesWhatItHasNotReadThoughAnotherOfItsLeftSideHas) {
 TEST(Chase, RuleTakesNoTableWhereAWaitingRowHidesItsGroup) {
     const std::string problem = "C,E\nE\nC,E,X\n\n"
                                 "Z,X->S\nE->Z\nZ,X->T\nC->X\nZ,X->S\nE->X\n";
-    loadProblem(problem);
-    const ReferenceOutcome expected =
-        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    EXPECT_EQ(runChase(), expected.row);
-    EXPECT_EQ(tableLetters(), expected.letters);
-    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "");
+    expectEndsAsThePlainChaseAndSatisfiesEvery(problem);
 }
 
 // A->C and A->D share one table of groups once A->D took what A->C found.
