@@ -18,6 +18,7 @@ void resetProgram() {
     std::fill(std::begin(columnOf), std::end(columnOf), 0);
     bs = BSymbols();
     ab = ABits();
+    allA = AllAWords();
     logs = ChangeLogs();
     rules = Rules();
     agreement = KnownAgreement();

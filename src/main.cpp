@@ -102,6 +102,33 @@ struct ABits {
 };
 ABits ab;
 
+// The rows with "a" throughout a left side of three columns or more, as
+// bits, kept from sweep to sweep of its rules: ANDing a wide left side
+// costs a word of each column per word of rows, while between two sweeps
+// only the blocks where rows turned "a" can differ. Invariants: turnAt of
+// a block is the latest value of turns when one of its rows turned "a" in
+// that column (0: none since the table was built), and lastTurn[c] the
+// latest of column c's; for each block where no column of left side l
+// has turnAt above when[s], words[s] (s = slotOf[l]) is there the AND of
+// the columns' bits, bits past the last row included. At most mezon slots
+// are handed out, so the words cost at most a bit per cell.
+struct AllAWords {
+    std::vector<std::uint64_t> turnAt;   // turnAt[c * gapWords + g]: of words 64g to 64g + 63
+    std::vector<std::uint64_t> lastTurn; // lastTurn[c]: of column c
+    std::uint64_t turns = 0;             // rows turned "a" so far, in any column
+    std::vector<int> slotOf;             // slotOf[l]: left side l's slot, or -1: none yet
+    std::vector<std::vector<std::uint64_t>> words; // words[s]: a word per word of rows
+    std::vector<std::uint64_t> when;               // when[s]: turns when words[s] was last
+                                                   //   brought up to date
+    // Scratch of allAWordsOf: the words with rows left, those rows, the
+    // columns in the order taken, and how many rows left each one holds.
+    std::vector<std::size_t> live;
+    std::vector<std::uint64_t> rows;
+    std::vector<int> order;
+    std::vector<std::pair<int, int>> held;
+};
+AllAWords allA;
+
 // What changed, for the rules to take up. Invariants: entry k of a log of
 // column c has the position xBefore[c] + k for its whole life, so that a
 // reader keeps its place across dropped and forgotten entries; entries
@@ -278,6 +305,13 @@ struct Sweep {
     // both hold throughout.
     std::vector<std::pair<int, int>> leftSymbols;
     std::vector<int> varied;
+    // Of the rule being swept: its left-side columns where some row lacks
+    // "a", fewest "a" first. A row holds "a" throughout the left side when
+    // it does throughout these, and a word-wise search that meets the
+    // sparsest column first mostly stops there. Its merges touch no
+    // left-side column, so the order holds throughout the sweep.
+    std::vector<int> aOrder;
+    const std::uint64_t *allA = nullptr; // its left side's AllAWords, or nullptr: none
 };
 Sweep sweep;
 
@@ -466,6 +500,17 @@ int countTrailingZeros(std::uint64_t bits) {
 #endif
 }
 
+int countOnes(std::uint64_t bits) {
+#if defined(__GNUC__)
+    return __builtin_popcountll(bits);
+#else
+    int n = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++n;
+    return n;
+#endif
+}
+
 bool holdsA(int r, int c) { return (ab.aBits[word(c, r)] & bit(r)) != 0; }
 
 std::uint64_t mergedKey(int r, int c) {
@@ -557,6 +602,8 @@ void noteComplete(int r) {
 void markA(int r, int c) {
     std::uint64_t &bits = ab.aBits[word(c, r)];
     bits |= bit(r);
+    allA.turnAt[c * ab.gapWords + static_cast<unsigned>(r) / 4096] = ++allA.turns;
+    allA.lastTurn[c] = allA.turns;
     if (bits == ~std::uint64_t{0}) {
         const std::size_t i = word(c, r) - static_cast<std::size_t>(c) * ab.words;
         ab.gaps[c * ab.gapWords + i / 64] &= ~bit(static_cast<int>(i % 64));
@@ -580,6 +627,9 @@ void constructTable() {
     ab.aBits.assign(ab.words * mezon, 0);
     bs.mergedBits.assign(ab.words * mezon, 0);
     ab.gaps.assign(ab.gapWords * mezon, 0);
+    allA.turnAt.assign(ab.gapWords * mezon, 0);
+    allA.lastTurn.assign(mezon, 0);
+    allA.turns = 0;
     logs.changes.assign(mezon, std::vector<int>());
     logs.changesBefore.assign(mezon, 0);
     logs.aTurns.assign(mezon, std::vector<int>());
@@ -1012,6 +1062,9 @@ void prepareRules() {
     }
     const std::size_t count = rules.ruleLeft.size();
     rules.allAGroups.assign(leftSides.size(), AllAGroupRecord());
+    allA.slotOf.assign(leftSides.size(), -1);
+    allA.words.clear();
+    allA.when.clear();
     rules.found.fill(FoundRecord());
     rules.swept.assign(count, 0);
     rules.readUpTo.assign(count, std::vector<std::size_t>());
@@ -1216,13 +1269,122 @@ template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
     return std::max(holder, -1);
 }
 
-// Fills found with the rows that hold "a" in every column of left but not
-// in column c, looking only at the words that hold a row without "a" in c;
-// returns, when wanted, a row of those words with "a" throughout left and
-// in c, or -1.
-int findRowsToPromote(ColumnLists::List left, int c, bool wantHolder) {
-    // One or two left-side columns are the common case, and the loop runs
-    // over every word of a column: their words are read directly.
+// Sets Sweep::aOrder from the left-side columns given.
+void orderByA(ColumnLists::List left) {
+    std::vector<int> &order = sweep.aOrder;
+    order.clear();
+    for (int c : left)
+        if (ab.aCount[c] < dekn)
+            order.push_back(c);
+    std::sort(order.begin(), order.end(), [](int x, int y) { return ab.aCount[x] < ab.aCount[y]; });
+}
+
+// Sweep::aOrder, as set for the rule being swept.
+ColumnLists::List aOrder() {
+    return ColumnLists::List(sweep.aOrder.data(), sweep.aOrder.data() + sweep.aOrder.size());
+}
+
+// Brings the words of left side l, whose columns are given, up to date, and
+// returns them; nullptr when it has no slot and none is left. In the blocks
+// where a column turned "a" since, the rows not yet known to hold "a"
+// throughout are ANDed again (rows only ever gain "a"), a column at a time
+// over the words where some row is left. The sparsest column goes first;
+// then the columns that fewest of the rows left hold, as a few of their
+// words tell: rows left after the sparsest column often hold "a" in the
+// next sparsest ones too. A column that was filled since counts among those
+// turned, though aOrder leaves it out.
+const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
+    int &slot = allA.slotOf[static_cast<std::size_t>(l)];
+    if (slot == -1) {
+        if (allA.words.size() >= static_cast<std::size_t>(mezon))
+            return nullptr;
+        slot = static_cast<int>(allA.words.size());
+        // Where no row turned "a" in a column, it holds none but the bits
+        // past the last row, which every column holds.
+        allA.words.emplace_back(ab.words, 0);
+        if (dekn % 64 != 0)
+            allA.words.back().back() = ~std::uint64_t{0} << (dekn % 64);
+        allA.when.push_back(0);
+    }
+    std::vector<std::uint64_t> &words = allA.words[static_cast<std::size_t>(slot)];
+    std::uint64_t &when = allA.when[static_cast<std::size_t>(slot)];
+    if (std::none_of(left.begin(), left.end(), [when](int c) { return allA.lastTurn[c] > when; }))
+        return words.data();
+    std::vector<std::size_t> &live = allA.live;
+    std::vector<std::uint64_t> &rows = allA.rows;
+    live.clear();
+    rows.clear();
+    for (std::size_t g = 0; g < ab.gapWords; ++g) {
+        if (std::none_of(left.begin(), left.end(),
+                         [g, w = when](int c) { return allA.turnAt[c * ab.gapWords + g] > w; }))
+            continue;
+        for (std::size_t i = g * 64; i < std::min(ab.words, g * 64 + 64); ++i) {
+            if (~words[i] != 0) {
+                live.push_back(i);
+                rows.push_back(~words[i]);
+            }
+        }
+    }
+    std::vector<int> &order = allA.order;
+    order = sweep.aOrder;
+    for (std::size_t k = 0; k < order.size() && !live.empty(); ++k) {
+        const std::uint64_t *bits = &ab.aBits[static_cast<std::size_t>(order[k]) * ab.words];
+        std::size_t kept = 0;
+        for (std::size_t j = 0; j < live.size(); ++j) {
+            const std::uint64_t more = rows[j] & bits[live[j]];
+            if (more != 0) {
+                live[kept] = live[j];
+                rows[kept++] = more;
+            }
+        }
+        live.resize(kept);
+        rows.resize(kept);
+        if (k == 0 && order.size() > 2 && !live.empty()) {
+            // How many of the rows left in a few of their words each other
+            // column holds.
+            std::vector<std::pair<int, int>> &held = allA.held;
+            held.clear();
+            const std::size_t step = std::max<std::size_t>(1, live.size() / 16);
+            for (std::size_t m = 1; m < order.size(); ++m) {
+                int count = 0;
+                for (std::size_t j = 0; j < live.size(); j += step)
+                    count += countOnes(
+                        rows[j] &
+                        ab.aBits[static_cast<std::size_t>(order[m]) * ab.words + live[j]]);
+                held.emplace_back(count, order[m]);
+            }
+            std::stable_sort(held.begin(), held.end(),
+                             [](const auto &x, const auto &y) { return x.first < y.first; });
+            for (std::size_t m = 1; m < order.size(); ++m)
+                order[m] = held[m - 1].second;
+        }
+    }
+    for (std::size_t j = 0; j < live.size(); ++j)
+        words[live[j]] |= rows[j];
+    when = allA.turns;
+    return words.data();
+}
+
+// Word i of the rows that hold "a" in every left-side column of the rule
+// being swept; no bit past the last row.
+std::uint64_t allAWord(std::size_t i) {
+    if (sweep.allA == nullptr)
+        return aWord(aOrder(), i, -1);
+    std::uint64_t bits = sweep.allA[i];
+    if (i + 1 == ab.words && dekn % 64 != 0)
+        bits &= ~(~std::uint64_t{0} << (dekn % 64));
+    return bits;
+}
+
+// Fills found with the rows that hold "a" in every left-side column of the
+// rule being swept but not in column c, looking only at the words that hold
+// a row without "a" in c; returns, when wanted, a row of those words with
+// "a" throughout the left side and in c, or -1.
+int findRowsToPromote(int c, bool wantHolder) {
+    // One or two columns without "a" throughout are the common case, and
+    // the loop runs over every word of a column: their words are read
+    // directly.
+    const ColumnLists::List left = aOrder();
     if (left.size() == 1) {
         const std::uint64_t *first = &ab.aBits[left[0] * ab.words];
         return scanForPromotion(c, wantHolder, [first](std::size_t i) { return first[i]; });
@@ -1233,7 +1395,7 @@ int findRowsToPromote(ColumnLists::List left, int c, bool wantHolder) {
         return scanForPromotion(c, wantHolder,
                                 [first, second](std::size_t i) { return first[i] & second[i]; });
     }
-    return scanForPromotion(c, wantHolder, [&left](std::size_t i) { return aWord(left, i, -1); });
+    return scanForPromotion(c, wantHolder, [](std::size_t i) { return allAWord(i); });
 }
 
 // When so many rows found are to share target's "b" in column c that the
@@ -1297,44 +1459,35 @@ template <class Words> int lowestRow(Words words) {
     return -1;
 }
 
-// A row that holds "a" in every column of left and in column c (c may be
-// -1), or -1.
-int findAllA(ColumnLists::List left, int c) {
+// A row that holds "a" in every left-side column of the rule being swept,
+// or -1.
+int findAllA() {
+    const ColumnLists::List left = aOrder();
     for (int x : left)
         if (ab.aCount[x] == 0)
             return -1;
-    const std::uint64_t *inC =
-        c == -1 ? nullptr : &ab.aBits[static_cast<std::size_t>(c) * ab.words];
-    if (inC != nullptr && ab.aCount[c] == 0)
-        return -1;
-    if (left.size() == 1 && inC == nullptr)
+    if (left.size() == 1)
         return lowestRow(
             [first = &ab.aBits[left[0] * ab.words]](std::size_t i) { return first[i]; });
-    if (left.size() == 1)
-        return lowestRow([first = &ab.aBits[left[0] * ab.words], inC](std::size_t i) {
-            return first[i] & inC[i];
-        });
-    if (left.size() == 2 && inC == nullptr)
+    if (left.size() == 2)
         return lowestRow([first = &ab.aBits[left[0] * ab.words],
                           second = &ab.aBits[left[1] * ab.words]](std::size_t i) {
             return first[i] & second[i];
         });
-    return lowestRow([&left, inC](std::size_t i) {
-        return aWord(left, i, -1) & (inC != nullptr ? inC[i] : ~std::uint64_t{0});
-    });
+    return lowestRow([](std::size_t i) { return allAWord(i); });
 }
 
-// The lowest row with "a" in every column of left and in column c, given
-// seen, what findRowsToPromote returned: the lowest such row of the words it
-// looked at. Only the words it passed over, where every row holds "a" in c,
-// are left to look at, and only up to seen.
-int lowestHolder(ColumnLists::List left, int c, int seen) {
+// The lowest row with "a" in every left-side column of the rule being swept
+// and in column c, given seen, what findRowsToPromote returned: the lowest
+// such row of the words it looked at. Only the words it passed over, where
+// every row holds "a" in c, are left to look at, and only up to seen.
+int lowestHolder(int c, int seen) {
     const std::size_t last = seen == -1 ? ab.words : static_cast<std::size_t>(seen) / 64;
     for (std::size_t g = 0; g < ab.gapWords && g * 64 <= last; ++g) {
         if (ab.gaps[c * ab.gapWords + g] != 0)
             continue;
         for (std::size_t i = g * 64; i < std::min(ab.words, g * 64 + 64); ++i) {
-            const std::uint64_t bits = aWord(left, i, -1); // "a" in c throughout
+            const std::uint64_t bits = allAWord(i); // "a" in c throughout
             if (bits != 0)
                 return static_cast<int>(i * 64) + countTrailingZeros(bits);
         }
@@ -1358,10 +1511,10 @@ int sweepAllAGroup(int u, int d) {
         known.one.set(c); // once merged below
         const int rep = rules.allAGroup[u];
         const bool repHolds = rep != -1 && holdsA(rep, c);
-        const int seen = findRowsToPromote(left, c, !repHolds);
+        const int seen = findRowsToPromote(c, !repHolds);
         if (sweep.found.empty())
             continue;
-        const int holder = repHolds ? rep : lowestHolder(left, c, seen);
+        const int holder = repHolds ? rep : lowestHolder(c, seen);
         const int target = holder != -1 ? holder : rep != -1 ? rep : sweep.found[0];
         writeOutForFound(c, target);
         changed |= mergeFound(d, c, target);
@@ -1386,7 +1539,7 @@ int sweepAllRows(int u, int d) {
     sweep.readFrom.assign(2 * left.size(), 0);
     rules.groups[u] = nullptr; // a new table, made when a row is first filed
     sweep.ownTable = true;
-    rules.allAGroup[u] = findAllA(left, -1);
+    rules.allAGroup[u] = findAllA();
     const int changed = sweepAllAGroup(u, d);
     sweep.waiting.clear();
     sweep.surplus = false; // a new table: no row stands for a group in it yet
@@ -1524,12 +1677,11 @@ void listTurnedWords(int u, bool every) {
 // already): in each right-side column they take "a" where one of the group
 // holds it, else the symbol of the row that stands for the group.
 int joinAllAGroup(int u, int d) {
-    const ColumnLists::List left = rules.ruleLeft[u];
     int &rep = rules.allAGroup[u];
     if (rep == -1 && sweep.turnedEvery)
-        rep = findAllA(left, -1);
+        rep = findAllA();
     for (std::size_t k = 0; rep == -1 && k < sweep.turnedWords.size(); ++k) {
-        const std::uint64_t all = aWord(left, sweep.turnedWords[k], -1);
+        const std::uint64_t all = allAWord(sweep.turnedWords[k]);
         if (all != 0)
             rep = static_cast<int>(sweep.turnedWords[k] * 64) + countTrailingZeros(all);
     }
@@ -1543,12 +1695,12 @@ int joinAllAGroup(int u, int d) {
         int holder = holdsA(rep, c) ? rep : -1;
         if (sweep.turnedEvery) {
             // Only the words with a row without "a" in c.
-            const int seen = findRowsToPromote(left, c, holder == -1);
+            const int seen = findRowsToPromote(c, holder == -1);
             if (holder == -1 && !sweep.found.empty())
-                holder = lowestHolder(left, c, seen);
+                holder = lowestHolder(c, seen);
         } else {
             for (std::size_t i : sweep.turnedWords) {
-                const std::uint64_t all = aWord(left, i, -1), a = ab.aBits[c * ab.words + i];
+                const std::uint64_t all = allAWord(i), a = ab.aBits[c * ab.words + i];
                 if (holder == -1 && (all & a) != 0)
                     holder = static_cast<int>(i * 64) + countTrailingZeros(all & a);
                 addBits(all & ~a & sweep.turnedRows[i], i);
@@ -1865,6 +2017,9 @@ int sweepRule(int u, int d) {
         return 0;
     }
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
+    orderByA(rules.ruleLeft[u]);
+    sweep.allA =
+        rules.ruleLeft[u].size() > 2 ? allAWordsOf(rules.leftOf[u], rules.ruleLeft[u]) : nullptr;
     sweep.readFrom = rules.readUpTo[u];
     sweep.readFrom.insert(sweep.readFrom.end(), rules.readATo[u].begin(), rules.readATo[u].end());
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;

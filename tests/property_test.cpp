@@ -487,7 +487,7 @@ std::string largeProblem(std::mt19937 &random, int rows, const std::string &alph
         text += std::string(1, alphabet[n]) + "->" + alphabet[n + 1] + '\n';
     for (int n = pick(2, 10); n > 0; --n) {
         text += attribute();
-        if (pick(0, 2) == 0)
+        for (int more = pick(0, 2) == 0 ? pick(1, 3) : 0; more > 0; --more)
             text += std::string(",") + attribute();
         text += std::string("->") + attribute() + '\n';
     }
