@@ -761,34 +761,40 @@ std::size_t sharingCost(int c) {
                                   : logs.bChanges[c].size();
 }
 
+// By far the commonest merge, and the one that large tableaux make by the
+// million: in a written-out column, row from, alone with its "b" symbol,
+// joins the "b" ring of row to. The same steps as equateSymbols takes,
+// without the walks; returns the symbol kept.
+int joinRing(int c, int from, int to) {
+    std::vector<int> &next = bs.next[c];
+    if (next[to] == to) {
+        logChange(to, c);
+        logSharing(to, c);
+    }
+    const int kept = t[c][to];
+    t[c][from] = kept;
+    next[from] = next[to];
+    next[to] = from;
+    relabelled.assign(1, from);
+    logChange(from, c);
+    logSharing(from, c);
+    --bs.symbols[c];
+    logs.lastMerge[c] = ++logs.mergesMade;
+    return kept;
+}
+
 // Makes the symbols of rows j and k in column c one, throughout the column,
 // and returns the symbol kept. "a" wins over any "b"; of two "b" symbols the
 // one held by fewer rows gives way, so that a row is relabelled only a few
 // times. Every row relabelled is logged, and so is a row that held its
 // symbol alone until now: from now on it may agree with another row.
 int equateSymbols(int c, int j, int k) {
-    // By far the commonest merge, and the one that large tableaux make by
-    // the million: in a written-out column, a row alone with its "b" symbol
-    // joins another "b" ring. The same steps as below, without the walks.
     if (!t[c].empty() && !holdsA(j, c) && !holdsA(k, c)) {
-        std::vector<int> &next = bs.next[c];
-        if (next[j] == j || next[k] == k) {
-            const int from = next[j] == j ? j : k, to = from == j ? k : j;
-            if (next[to] == to) {
-                logChange(to, c);
-                logSharing(to, c);
-            }
-            const int kept = t[c][to];
-            t[c][from] = kept;
-            next[from] = next[to];
-            next[to] = from;
-            relabelled.assign(1, from);
-            logChange(from, c);
-            logSharing(from, c);
-            --bs.symbols[c];
-            logs.lastMerge[c] = ++logs.mergesMade;
-            return kept;
-        }
+        const std::vector<int> &next = bs.next[c];
+        if (next[j] == j)
+            return joinRing(c, j, k);
+        if (next[k] == k)
+            return joinRing(c, k, j);
     }
     int from = k, to = j;
     const bool toA = symbol(j, c) == cellA || symbol(k, c) == cellA;
@@ -1430,6 +1436,14 @@ int mergeFound(int d, int c, int target) {
             relabelled.assign(1, r);
             if (watchMerge)
                 watchMerge(d, r, target, c, cellA, dropped);
+            changed = 1;
+            continue;
+        }
+        if (!toA && !held.empty() && bs.next[c][r] == r) {
+            const int dropped = held[r]; // a row found holds "b" in c
+            const int kept = joinRing(c, r, target);
+            if (watchMerge)
+                watchMerge(d, r, target, c, kept, dropped);
             changed = 1;
             continue;
         }
