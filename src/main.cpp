@@ -677,6 +677,15 @@ void buildTable() {
 // Whether the ring of row j in column c ends before that of row k. Both are
 // walked side by side, so the cost is twice the smaller ring.
 bool smallerRing(int c, int j, int k) {
+    if (!bs.next[c].empty()) { // the arrays, read directly: rings run long there
+        const std::vector<int> &next = bs.next[c];
+        int p = next[j], q = next[k];
+        while (p != j && q != k) {
+            p = next[p];
+            q = next[q];
+        }
+        return p == j;
+    }
     int p = ringNext(j, c), q = ringNext(k, c);
     while (p != j && q != k) {
         p = ringNext(p, c);
@@ -814,10 +823,18 @@ int equateSymbols(int c, int j, int k) {
     std::vector<int> &ring = relabelled;
     ring.clear();
     int r = from;
-    do {
-        ring.push_back(r);
-        r = ringNext(r, c);
-    } while (r != from);
+    if (!bs.next[c].empty()) {
+        const std::vector<int> &next = bs.next[c];
+        do {
+            ring.push_back(r);
+            r = next[r];
+        } while (r != from);
+    } else {
+        do {
+            ring.push_back(r);
+            r = ringNext(r, c);
+        } while (r != from);
+    }
     if (toA) {
         for (int x : ring) {
             if (!t[c].empty())
