@@ -517,15 +517,21 @@ std::uint64_t mergedKey(int r, int c) {
     return static_cast<std::uint64_t>(c) << 32 | static_cast<std::uint32_t>(r);
 }
 
-// The symbol in row r, column c.
-int symbol(int r, int c) {
+// The symbol in row r, column c, before the column is written out.
+int symbolKeptApart(int r, int c) {
+    if (bs.mergedBits[word(c, r)] & bit(r))
+        return bs.merged.find(mergedKey(r, c))->second.first;
+    return r + 1;
+}
+
+// The symbol in row r, column c. Looked up by the million: the common cases
+// come first, small enough to be inlined.
+inline int symbol(int r, int c) {
     if (holdsA(r, c))
         return cellA;
     if (!t[c].empty())
         return t[c][r];
-    if (bs.mergedBits[word(c, r)] & bit(r))
-        return bs.merged.find(mergedKey(r, c))->second.first;
-    return r + 1;
+    return symbolKeptApart(r, c);
 }
 
 // The next row in the ring of row r's "b" symbol in column c.
