@@ -105,16 +105,18 @@ ABits ab;
 // The rows with "a" throughout a left side of three columns or more, as
 // bits, kept from sweep to sweep of its rules: ANDing a wide left side
 // costs a word of each column per word of rows, while between two sweeps
-// only the blocks where rows turned "a" can differ. Invariants: turnAt of
-// a block is the latest value of turns when one of its rows turned "a" in
-// that column (0: none since the table was built), and lastTurn[c] the
-// latest of column c's; for each block where no column of left side l
+// only the blocks where rows turned "a" can differ. Invariants: in a
+// watched column (on such a left side), turnAt of a block is the latest
+// value of turns when one of its rows turned "a" in that column (0: none
+// since the table was built), and lastTurn[c] the latest of column c's;
+// for each block where no column of left side l
 // has turnAt above when[s], words[s] (s = slotOf[l]) is there the AND of
 // the columns' bits, bits past the last row included. At most mezon slots
 // are handed out, so the words cost at most a bit per cell.
 struct AllAWords {
     std::vector<std::uint64_t> turnAt;   // turnAt[c * gapWords + g]: of words 64g to 64g + 63
     std::vector<std::uint64_t> lastTurn; // lastTurn[c]: of column c
+    std::vector<char> watched;           // watched[c]: column c is on a wide left side
     std::uint64_t turns = 0;             // rows turned "a" so far, in any column
     std::vector<int> slotOf;             // slotOf[l]: left side l's slot, or -1: none yet
     std::vector<std::vector<std::uint64_t>> words; // words[s]: a word per word of rows
@@ -305,12 +307,15 @@ struct Sweep {
     // both hold throughout.
     std::vector<std::pair<int, int>> leftSymbols;
     std::vector<int> varied;
-    // Of the rule being swept: its left-side columns where some row lacks
-    // "a", fewest "a" first. A row holds "a" throughout the left side when
-    // it does throughout these, and a word-wise search that meets the
-    // sparsest column first mostly stops there. Its merges touch no
-    // left-side column, so the order holds throughout the sweep.
+    // Of the rule being swept, when its left side has more than two
+    // columns: those where some row lacks "a", fewest "a" first. A row
+    // holds "a" throughout the left side when it does throughout these,
+    // and a word-wise search that meets the sparsest column first mostly
+    // stops there. Its merges touch no left-side column, so the order
+    // holds throughout the sweep.
     std::vector<int> aOrder;
+    int rule = -1;                       // the rule being swept
+    bool aOrderSet = false;              // aOrder is set for it
     const std::uint64_t *allA = nullptr; // its left side's AllAWords, or nullptr: none
 };
 Sweep sweep;
@@ -608,8 +613,10 @@ void noteComplete(int r) {
 void markA(int r, int c) {
     std::uint64_t &bits = ab.aBits[word(c, r)];
     bits |= bit(r);
-    allA.turnAt[c * ab.gapWords + static_cast<unsigned>(r) / 4096] = ++allA.turns;
-    allA.lastTurn[c] = allA.turns;
+    if (allA.watched[c]) {
+        allA.turnAt[c * ab.gapWords + static_cast<unsigned>(r) / 4096] = ++allA.turns;
+        allA.lastTurn[c] = allA.turns;
+    }
     if (bits == ~std::uint64_t{0}) {
         const std::size_t i = word(c, r) - static_cast<std::size_t>(c) * ab.words;
         ab.gaps[c * ab.gapWords + i / 64] &= ~bit(static_cast<int>(i % 64));
@@ -636,6 +643,7 @@ void constructTable() {
     allA.turnAt.assign(ab.gapWords * mezon, 0);
     allA.lastTurn.assign(mezon, 0);
     allA.turns = 0;
+    allA.watched.assign(mezon, 1); // until the rules are known
     logs.changes.assign(mezon, std::vector<int>());
     logs.changesBefore.assign(mezon, 0);
     logs.aTurns.assign(mezon, std::vector<int>());
@@ -1094,6 +1102,11 @@ void prepareRules() {
     allA.slotOf.assign(leftSides.size(), -1);
     allA.words.clear();
     allA.when.clear();
+    allA.watched.assign(mezon, 0);
+    for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
+        if (rules.ruleLeft[u].size() > 2)
+            for (int c : rules.ruleLeft[u])
+                allA.watched[c] = 1;
     rules.found.fill(FoundRecord());
     rules.swept.assign(count, 0);
     rules.readUpTo.assign(count, std::vector<std::size_t>());
@@ -1298,19 +1311,24 @@ template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
     return std::max(holder, -1);
 }
 
-// Sets Sweep::aOrder from the left-side columns given.
-void orderByA(ColumnLists::List left) {
-    std::vector<int> &order = sweep.aOrder;
-    order.clear();
-    for (int c : left)
-        if (ab.aCount[c] < dekn)
-            order.push_back(c);
-    std::sort(order.begin(), order.end(), [](int x, int y) { return ab.aCount[x] < ab.aCount[y]; });
-}
-
-// Sweep::aOrder, as set for the rule being swept.
+// The left-side columns of the rule being swept, to AND for the rows with
+// "a" throughout: one or two as they are; of more, Sweep::aOrder, set on
+// its first use in the sweep (many sweeps end before).
 ColumnLists::List aOrder() {
-    return ColumnLists::List(sweep.aOrder.data(), sweep.aOrder.data() + sweep.aOrder.size());
+    const ColumnLists::List left = rules.ruleLeft[sweep.rule];
+    if (left.size() <= 2)
+        return left;
+    std::vector<int> &order = sweep.aOrder;
+    if (!sweep.aOrderSet) {
+        order.clear();
+        for (int c : left)
+            if (ab.aCount[c] < dekn)
+                order.push_back(c);
+        std::sort(order.begin(), order.end(),
+                  [](int x, int y) { return ab.aCount[x] < ab.aCount[y]; });
+        sweep.aOrderSet = true;
+    }
+    return ColumnLists::List(order.data(), order.data() + order.size());
 }
 
 // Brings the words of left side l, whose columns are given, up to date, and
@@ -1355,7 +1373,8 @@ const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
         }
     }
     std::vector<int> &order = allA.order;
-    order = sweep.aOrder;
+    const ColumnLists::List sparsest = aOrder();
+    order.assign(sparsest.begin(), sparsest.end());
     for (std::size_t k = 0; k < order.size() && !live.empty(); ++k) {
         const std::uint64_t *bits = &ab.aBits[static_cast<std::size_t>(order[k]) * ab.words];
         std::size_t kept = 0;
@@ -2054,7 +2073,8 @@ int sweepRule(int u, int d) {
         return 0;
     }
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
-    orderByA(rules.ruleLeft[u]);
+    sweep.rule = u;
+    sweep.aOrderSet = false;
     sweep.allA =
         rules.ruleLeft[u].size() > 2 ? allAWordsOf(rules.leftOf[u], rules.ruleLeft[u]) : nullptr;
     sweep.readFrom = rules.readUpTo[u];
