@@ -915,12 +915,6 @@ int updateRows(int d, int j, int k) {
     return mergeRightSides(d, fuggjobb[d], j, k);
 }
 
-std::vector<int> distinctColumns(std::vector<int> columns) {
-    std::sort(columns.begin(), columns.end());
-    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
-    return columns;
-}
-
 // Fills rules.coveredBy. A few rules of each left-side column are looked
 // at, so that the search stays linear in the rules whatever the file holds.
 void findCoveringRules() {
@@ -1047,59 +1041,128 @@ void findAgreementSets(std::size_t leftSides) {
     agreement.parent.resize(sets.size());
 }
 
+// Rules, or their left sides, found by their columns while the rules are
+// made: an open hash table of rule numbers, each standing for its columns,
+// so that a file of a million lines costs no string and no node a line. It
+// doubles when half full, and so costs a few ints a rule.
+class RuleLookup {
+  public:
+    // The rule filed under hash h for which same(rule) holds; when none
+    // does, files rule u and returns -1.
+    template <class Same> int findOrFile(std::uint64_t h, int u, Same same) {
+        if (2 * (count_ + 1) > slots_.size())
+            grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+            if (slots_[i].rule == -1) {
+                slots_[i] = {u, static_cast<std::uint32_t>(h)};
+                ++count_;
+                return -1;
+            }
+            if (slots_[i].hash == static_cast<std::uint32_t>(h) && same(slots_[i].rule))
+                return slots_[i].rule;
+        }
+    }
+
+  private:
+    struct Slot {
+        int rule = -1;          // -1: free
+        std::uint32_t hash = 0; // the low bits of its hash
+    };
+    void grow() {
+        std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot &slot : old) {
+            if (slot.rule == -1)
+                continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].rule != -1)
+                i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
+std::uint64_t hashColumns(std::uint64_t h, const std::vector<int> &columns) {
+    for (int c : columns) {
+        h ^= static_cast<std::uint64_t>(c) + 1;
+        h *= 0xFF51AFD7ED558CCDu;
+        h ^= h >> 32;
+    }
+    h ^= columns.size();
+    h *= 0xC4CEB9FE1A85EC53u;
+    return h ^ (h >> 29);
+}
+
+// The distinct columns of a list, in order.
+void distinctColumns(ColumnLists::List list, std::vector<int> &columns) {
+    columns.assign(list.begin(), list.end());
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+}
+
 // Turns the dependencies into rules; a dependency whose right side holds
 // nothing but left-side columns changes nothing and gets none.
 void prepareRules() {
     rules.ruleLeft.clear();
     rules.ruleRight.clear();
     rules.ruleOf.assign(fuggn, -1);
-    std::unordered_map<std::string, int> known;     // a rule's columns, written as bytes
-    std::unordered_map<std::string, int> leftSides; // a left side's, the same
     rules.leftOf.clear();
-    for (int d = 0; d < fuggn; ++d) {
-        if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
-            rules.ruleOf[d] = rules.ruleOf[d - 1]; // a repeated line, the commonest twin
-            continue;
-        }
-        std::vector<int> left = distinctColumns(fuggbal[d]);
-        std::vector<int> right;
-        for (int c : distinctColumns(fuggjobb[d]))
-            if (!std::binary_search(left.begin(), left.end(), c))
-                right.push_back(c);
-        if (right.empty())
-            continue;
-        // Columns are below 256: a byte each, the left side's length first.
-        std::string key(2, static_cast<char>(left.size() >> 8));
-        key[1] = static_cast<char>(left.size() & 0xFF);
-        for (int c : left)
-            key += static_cast<char>(c);
-        for (int c : right)
-            key += static_cast<char>(c);
-        const std::string leftKey = key.substr(0, 2 + left.size());
-        const auto entry = known.emplace(std::move(key), static_cast<int>(rules.ruleLeft.size()));
-        if (entry.second) {
-            rules.leftOf.push_back(
-                leftSides.emplace(leftKey, static_cast<int>(leftSides.size())).first->second);
-            rules.ruleLeft.addList();
-            for (int c : left)
-                rules.ruleLeft.addToLast(c);
-            rules.ruleRight.addList();
-            for (int c : right)
-                rules.ruleRight.addToLast(c);
-        }
-        rules.ruleOf[d] = entry.first->second;
-    }
-    // The group tables' hash starts from the file's own bytes: rows laid out
-    // so that their groups crowd into one run of a table would, by being so
-    // laid out, move the table's places. Every platform hashes alike.
+    // The hashes of the lookups below and of the group tables start from
+    // the file's own bytes: lines or rows laid out so that they crowd into
+    // one run of a table would, by being so laid out, move the table's
+    // places. Every platform hashes alike.
     rules.hashStart = 0xCBF29CE484222325u;
     for (char b : problemText) {
         rules.hashStart ^= static_cast<unsigned char>(b);
         rules.hashStart *= 0x100000001B3u;
     }
+    RuleLookup known, leftSides;
+    std::size_t leftCount = 0;
+    std::vector<int> left, right;
+    const auto same = [](ColumnLists::List list, const std::vector<int> &columns) {
+        return std::equal(list.begin(), list.end(), columns.begin(), columns.end());
+    };
+    for (int d = 0; d < fuggn; ++d) {
+        if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
+            rules.ruleOf[d] = rules.ruleOf[d - 1]; // a repeated line, the commonest twin
+            continue;
+        }
+        distinctColumns(fuggbal[d], left);
+        distinctColumns(fuggjobb[d], right);
+        right.erase(std::remove_if(
+                        right.begin(), right.end(),
+                        [&left](int c) { return std::binary_search(left.begin(), left.end(), c); }),
+                    right.end());
+        if (right.empty())
+            continue;
+        const int u = static_cast<int>(rules.ruleLeft.size());
+        const std::uint64_t leftHash = hashColumns(rules.hashStart, left);
+        const int twin = known.findOrFile(hashColumns(leftHash, right), u, [&](int v) {
+            return same(rules.ruleLeft[v], left) && same(rules.ruleRight[v], right);
+        });
+        if (twin != -1) {
+            rules.ruleOf[d] = twin;
+            continue;
+        }
+        rules.ruleLeft.addList();
+        for (int c : left)
+            rules.ruleLeft.addToLast(c);
+        rules.ruleRight.addList();
+        for (int c : right)
+            rules.ruleRight.addToLast(c);
+        const int sameLeft =
+            leftSides.findOrFile(leftHash, u, [&](int v) { return same(rules.ruleLeft[v], left); });
+        rules.leftOf.push_back(sameLeft != -1 ? rules.leftOf[sameLeft]
+                                              : static_cast<int>(leftCount++));
+        rules.ruleOf[d] = u;
+    }
     const std::size_t count = rules.ruleLeft.size();
-    rules.allAGroups.assign(leftSides.size(), AllAGroupRecord());
-    allA.slotOf.assign(leftSides.size(), -1);
+    rules.allAGroups.assign(leftCount, AllAGroupRecord());
+    allA.slotOf.assign(leftCount, -1);
     allA.words.clear();
     allA.when.clear();
     allA.watched.assign(mezon, 0);
@@ -1120,7 +1183,7 @@ void prepareRules() {
         if (rules.ruleOf[d] != -1)
             rules.lastLine[rules.ruleOf[d]] = d;
     findCoveringRules();
-    findAgreementSets(leftSides.size());
+    findAgreementSets(leftCount);
     // Nothing is logged yet: the chase starts after this.
     logs.read.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
