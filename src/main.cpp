@@ -798,7 +798,8 @@ int joinRing(int c, int from, int to) {
     t[c][from] = kept;
     next[from] = next[to];
     next[to] = from;
-    relabelled.assign(1, from);
+    if (watchMerge) // for it alone
+        relabelled.assign(1, from);
     logChange(from, c);
     logSharing(from, c);
     --bs.symbols[c];
@@ -1538,9 +1539,10 @@ int mergeFound(int d, int c, int target) {
             logATurn(r, c);
             --bs.symbols[c];
             logs.lastMerge[c] = ++logs.mergesMade;
-            relabelled.assign(1, r);
-            if (watchMerge)
+            if (watchMerge) {
+                relabelled.assign(1, r);
                 watchMerge(d, r, target, c, cellA, dropped);
+            }
             changed = 1;
             continue;
         }
