@@ -109,10 +109,10 @@ ABits ab;
 // watched column (on such a left side), turnAt of a block is the latest
 // value of turns when one of its rows turned "a" in that column (0: none
 // since the table was built), and lastTurn[c] the latest of column c's;
-// for each block where no column of left side l
-// has turnAt above when[s], words[s] (s = slotOf[l]) is there the AND of
-// the columns' bits, bits past the last row included. At most mezon slots
-// are handed out, so the words cost at most a bit per cell.
+// for each block where no column of left side l has turnAt above when[s],
+// words[s] (s = slotOf[l]) is there the AND of the columns' bits, bits
+// past the last row included. At most mezon slots are handed out, so the
+// words cost at most a bit per cell.
 struct AllAWords {
     std::vector<std::uint64_t> turnAt;   // turnAt[c * gapWords + g]: of words 64g to 64g + 63
     std::vector<std::uint64_t> lastTurn; // lastTurn[c]: of column c
@@ -1087,6 +1087,7 @@ class RuleLookup {
     std::size_t count_ = 0;
 };
 
+// h with the columns given, then their count, mixed in.
 std::uint64_t hashColumns(std::uint64_t h, const std::vector<int> &columns) {
     for (int c : columns) {
         h ^= static_cast<std::uint64_t>(c) + 1;
