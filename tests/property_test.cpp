@@ -470,8 +470,10 @@ TEST(ChaseProperties, ChaseByGroupsEndsAsThePlainChaseDoes) {
 
 // A problem of exactly `rows` components, most of one or two attributes
 // (so that many rows hold "b" in a column and share it once merged), a few
-// wider ones, some late in the list; then dependencies with one or two
-// attributes a side, a few of them listed so that one pass feeds the next.
+// wider ones, some late in the list; then dependencies with one to four
+// attributes on the left (so that wide left sides keep their rows with "a"
+// throughout as bits) and one on the right, a few of them listed so that
+// one pass feeds the next.
 std::string largeProblem(std::mt19937 &random, int rows, const std::string &alphabet) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
