@@ -1313,8 +1313,8 @@ void addWaiting(int r) {
 }
 
 // The word i of the rows that hold "a" in every column given (every row,
-// with none given), and, with `without` other than -1, not in that column.
-std::uint64_t aWord(ColumnLists::List columns, std::size_t i, int without) {
+// with none given).
+std::uint64_t aWord(ColumnLists::List columns, std::size_t i) {
     const std::uint64_t *at = ab.aBits.data() + i;
     std::uint64_t bits = ~std::uint64_t{0};
     if (columns.size() == 1) // the common case, on every word of a column
@@ -1323,8 +1323,6 @@ std::uint64_t aWord(ColumnLists::List columns, std::size_t i, int without) {
         // A wide left side: most words are empty after a few columns.
         for (auto c = columns.begin(); c != columns.end() && bits != 0; ++c)
             bits &= at[static_cast<std::size_t>(*c) * ab.words];
-    if (without != -1)
-        bits &= ~ab.aBits[without * ab.words + i];
     if (i + 1 == ab.words && dekn % 64 != 0)
         bits &= ~(~std::uint64_t{0} << (dekn % 64));
     return bits;
@@ -1482,7 +1480,7 @@ const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
 // being swept; no bit past the last row.
 std::uint64_t allAWord(std::size_t i) {
     if (sweep.allA == nullptr)
-        return aWord(aOrder(), i, -1);
+        return aWord(aOrder(), i);
     std::uint64_t bits = sweep.allA[i];
     if (i + 1 == ab.words && dekn % 64 != 0)
         bits &= ~(~std::uint64_t{0} << (dekn % 64));
