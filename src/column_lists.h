@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <vector>
 
 class ColumnLists {
@@ -40,15 +43,26 @@ class ColumnLists {
         return List(data + starts_[d], data + end);
     }
 
+    // Where list d begins among all lists' columns, end to end: data kept
+    // per column of every list can be kept in one array the same way.
+    std::size_t start(std::size_t d) const { return starts_[d]; }
+    // The columns of all lists together.
+    std::size_t totalColumns() const { return columns_.size(); }
+
     // Room for so many more lists.
     void reserve(std::size_t lists) { starts_.reserve(starts_.size() + lists); }
     // Adds an empty list at the end; only the last list grows.
-    void addList() { starts_.push_back(columns_.size()); }
-    void addToLast(int column) { columns_.push_back(column); }
+    void addList() { starts_.push_back(static_cast<Offset>(columns_.size())); }
+    // Past the offsets' range, as past memory: the lists cannot be kept.
+    void addToLast(int column) {
+        if (columns_.size() == std::numeric_limits<Offset>::max())
+            throw std::length_error("too many columns in lists");
+        columns_.push_back(column);
+    }
     // Empties the lists and gives their memory back.
     void clear() {
         std::vector<int>().swap(columns_);
-        std::vector<std::size_t>().swap(starts_);
+        std::vector<Offset>().swap(starts_);
     }
 
     // Every list as a vector of its own, for checks that want them so.
@@ -60,6 +74,10 @@ class ColumnLists {
     }
 
   private:
-    std::vector<int> columns_;        // every list's columns, list after list
-    std::vector<std::size_t> starts_; // starts_[d]: where list d begins in columns_
+    // Four bytes an offset, not eight: a file of millions of short lines
+    // keeps four lists of them. Reaching 2^32 columns would take a file of
+    // gigabytes, and more memory than the lists could be given anyway.
+    using Offset = std::uint32_t;
+    std::vector<int> columns_;   // every list's columns, list after list
+    std::vector<Offset> starts_; // starts_[d]: where list d begins in columns_
 };

@@ -251,9 +251,13 @@ struct Rules {
     ColumnLists ruleRight;   // ruleRight[u]: right-side columns of rule u, the same
     std::vector<int> ruleOf; // ruleOf[d]: rule of dependency d, or -1: it changes nothing
     std::vector<char> swept; // swept[u]: whether rule u had its first sweep, or settled
-    std::vector<std::vector<std::size_t>>
-        readUpTo; // readUpTo[u][i]: entries of changes[ruleLeft[u][i]] seen
-    std::vector<std::vector<std::size_t>> readATo;   // readATo[u][i]: the same for aTurns
+    // How far each rule has read the logs of its left-side columns, kept
+    // end to end as ruleLeft keeps the columns, so that a rule costs no
+    // vectors of its own: readUpTo(u)[i] for column ruleLeft[u][i].
+    std::vector<std::size_t> readUpToAll; // entries of changes[ruleLeft[u][i]] seen
+    std::vector<std::size_t> readAToAll;  // the same for aTurns
+    std::size_t *readUpTo(int u) { return readUpToAll.data() + ruleLeft.start(u); }
+    std::size_t *readATo(int u) { return readAToAll.data() + ruleLeft.start(u); }
     std::vector<std::shared_ptr<GroupTable>> groups; // groups[u]: rule u's table
     std::vector<std::uint64_t> groupsVersion;        // groupsVersion[u]: the version of groups[u]
                                                      //   its last sweep left; if the table has
@@ -1108,7 +1112,10 @@ void distinctColumns(ColumnLists::List list, std::vector<int> &columns) {
 
 // Turns the dependencies into rules; a dependency whose right side holds
 // nothing but left-side columns changes nothing and gets none.
-void prepareRules() {
+//
+// Returns the number of distinct left sides. Its lookups go before the
+// rules' other arrays are made, so that the two never take memory at once.
+std::size_t makeRules() {
     rules.ruleLeft.clear();
     rules.ruleRight.clear();
     rules.ruleOf.assign(fuggn, -1);
@@ -1162,6 +1169,11 @@ void prepareRules() {
                                               : static_cast<int>(leftCount++));
         rules.ruleOf[d] = u;
     }
+    return leftCount;
+}
+
+void prepareRules() {
+    const std::size_t leftCount = makeRules();
     const std::size_t count = rules.ruleLeft.size();
     rules.allAGroups.assign(leftCount, AllAGroupRecord());
     allA.slotOf.assign(leftCount, -1);
@@ -1174,8 +1186,8 @@ void prepareRules() {
                 allA.watched[c] = 1;
     rules.found.fill(FoundRecord());
     rules.swept.assign(count, 0);
-    rules.readUpTo.assign(count, std::vector<std::size_t>());
-    rules.readATo.assign(count, std::vector<std::size_t>());
+    rules.readUpToAll.assign(rules.ruleLeft.totalColumns(), 0);
+    rules.readAToAll.assign(rules.ruleLeft.totalColumns(), 0);
     rules.groups.assign(count, nullptr);
     rules.groupsVersion.assign(count, 0);
     rules.allAGroup.assign(count, -1);
@@ -1643,6 +1655,15 @@ int sweepAllAGroup(int u, int d) {
     return changed;
 }
 
+// Rule u has read every log of its left-side columns to the end.
+void markReadToEnd(int u) {
+    const ColumnLists::List left = rules.ruleLeft[u];
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        rules.readUpTo(u)[i] = logs.changesBefore[left[i]] + logs.changes[left[i]].size();
+        rules.readATo(u)[i] = logs.aTurnsBefore[left[i]] + logs.aTurns[left[i]].size();
+    }
+}
+
 // Rule u's sweep over all rows, as dependency d, with a table of groups
 // built anew: the rows that hold "a" in every left-side column first; then
 // every row that shares a "b" in a left-side column, and may so agree with
@@ -1650,12 +1671,7 @@ int sweepAllAGroup(int u, int d) {
 int sweepAllRows(int u, int d) {
     const ColumnLists::List left = rules.ruleLeft[u];
     rules.swept[u] = 1;
-    rules.readUpTo[u].clear();
-    rules.readATo[u].clear();
-    for (int c : left) {
-        rules.readUpTo[u].push_back(logs.changesBefore[c] + logs.changes[c].size());
-        rules.readATo[u].push_back(logs.aTurnsBefore[c] + logs.aTurns[c].size());
-    }
+    markReadToEnd(u);
     sweep.readFrom.assign(2 * left.size(), 0);
     rules.groups[u] = nullptr; // a new table, made when a row is first filed
     sweep.ownTable = true;
@@ -1678,7 +1694,7 @@ int sweepAllRows(int u, int d) {
 // Adds to waiting the rows of the logs given, from what rule u has read of
 // them (read[i] for column left[i]), and marks them read.
 void collectFrom(const std::vector<std::vector<int>> &logs, const std::vector<std::size_t> &before,
-                 ColumnLists::List left, std::vector<std::size_t> &read) {
+                 ColumnLists::List left, std::size_t *read) {
     for (std::size_t i = 0; i < left.size(); ++i) {
         const std::vector<int> &log = logs[left[i]];
         const std::size_t dropped = before[left[i]];
@@ -1695,9 +1711,9 @@ std::size_t aTurnsUnread(int u) {
     const ColumnLists::List left = rules.ruleLeft[u];
     std::size_t count = 0;
     for (std::size_t i = 0; i < left.size(); ++i) {
-        if (rules.readATo[u][i] < logs.aTurnsBefore[left[i]])
+        if (rules.readATo(u)[i] < logs.aTurnsBefore[left[i]])
             return static_cast<std::size_t>(dekn) + 1;
-        count += logs.aTurnsBefore[left[i]] + logs.aTurns[left[i]].size() - rules.readATo[u][i];
+        count += logs.aTurnsBefore[left[i]] + logs.aTurns[left[i]].size() - rules.readATo(u)[i];
     }
     return count;
 }
@@ -1775,7 +1791,7 @@ void listTurnedWords(int u, bool every) {
     if (!every) {
         for (std::size_t k = 0; k < left.size(); ++k) {
             const std::vector<int> &log = logs.aTurns[left[k]];
-            for (std::size_t at = rules.readATo[u][k] - logs.aTurnsBefore[left[k]]; at < log.size();
+            for (std::size_t at = rules.readATo(u)[k] - logs.aTurnsBefore[left[k]]; at < log.size();
                  ++at) {
                 const std::size_t i = static_cast<std::size_t>(log[at]) / 64;
                 sweep.turnedRows[i] |= bit(log[at]);
@@ -1789,7 +1805,7 @@ void listTurnedWords(int u, bool every) {
             sweep.turnedMark[i / 64] = 0;
     }
     for (std::size_t k = 0; k < left.size(); ++k)
-        rules.readATo[u][k] = logs.aTurnsBefore[left[k]] + logs.aTurns[left[k]].size();
+        rules.readATo(u)[k] = logs.aTurnsBefore[left[k]] + logs.aTurns[left[k]].size();
 }
 
 // The rows with "a" in every left-side column of rule u, in the words
@@ -1851,14 +1867,14 @@ int collectWaiting(int u, int d) {
     ++sweep.markNow;
     const ColumnLists::List left = rules.ruleLeft[u];
     for (std::size_t i = 0; i < left.size(); ++i)
-        if (rules.readUpTo[u][i] < logs.changesBefore[left[i]])
+        if (rules.readUpTo(u)[i] < logs.changesBefore[left[i]])
             return -1;
-    collectFrom(logs.changes, logs.changesBefore, left, rules.readUpTo[u]);
+    collectFrom(logs.changes, logs.changesBefore, left, rules.readUpTo(u));
     const std::size_t unread = aTurnsUnread(u);
     if (unread == 0)
         return 0;
     const bool dropped = unread > static_cast<std::size_t>(dekn);
-    sweep.readBefore = rules.readATo[u];
+    sweep.readBefore.assign(rules.readATo(u), rules.readATo(u) + left.size());
     // A short log is read, whatever the words, while the group with "a"
     // throughout holds a "b" on the right side: every word would find all
     // of its rows there, the log only those that turned.
@@ -1873,7 +1889,7 @@ int collectWaiting(int u, int d) {
     // the rows that may agree (the surplus added waits too, to no harm).
     if (left.size() > 1 &&
         !addMayAgree(left, sweep.turnedWords, dropped ? static_cast<std::size_t>(dekn) : unread))
-        collectFrom(logs.aTurns, logs.aTurnsBefore, left, sweep.readBefore);
+        collectFrom(logs.aTurns, logs.aTurnsBefore, left, sweep.readBefore.data());
     return changed;
 }
 
@@ -2067,8 +2083,8 @@ bool agreesByRecord(int u) {
     const ColumnLists::List left = rules.ruleLeft[u];
     const bool swept = rules.swept[u];
     for (std::size_t i = 0; i < left.size(); ++i)
-        if ((swept ? rules.readUpTo[u][i] : 0) < record.readFrom[i] ||
-            (swept ? rules.readATo[u][i] : 0) < record.readFrom[left.size() + i])
+        if ((swept ? rules.readUpTo(u)[i] : 0) < record.readFrom[i] ||
+            (swept ? rules.readATo(u)[i] : 0) < record.readFrom[left.size() + i])
             return false;
     const bool takeTable = versionOf(record.after) == record.afterVersion;
     if (!takeTable &&
@@ -2080,12 +2096,7 @@ bool agreesByRecord(int u) {
         rules.groups[u] = record.after;
     rules.groupsVersion[u] = versionOf(rules.groups[u]);
     rules.swept[u] = 1;
-    rules.readUpTo[u].resize(left.size());
-    rules.readATo[u].resize(left.size());
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        rules.readUpTo[u][i] = logs.changesBefore[left[i]] + logs.changes[left[i]].size();
-        rules.readATo[u][i] = logs.aTurnsBefore[left[i]] + logs.aTurns[left[i]].size();
-    }
+    markReadToEnd(u);
     ++record.tookUp;
     joinOnceAllTookUp(record);
     return true;
@@ -2141,8 +2152,9 @@ int sweepRule(int u, int d) {
     sweep.aOrderSet = false;
     sweep.allA =
         rules.ruleLeft[u].size() > 2 ? allAWordsOf(rules.leftOf[u], rules.ruleLeft[u]) : nullptr;
-    sweep.readFrom = rules.readUpTo[u];
-    sweep.readFrom.insert(sweep.readFrom.end(), rules.readATo[u].begin(), rules.readATo[u].end());
+    const std::size_t width = rules.ruleLeft[u].size();
+    sweep.readFrom.assign(rules.readUpTo(u), rules.readUpTo(u) + width);
+    sweep.readFrom.insert(sweep.readFrom.end(), rules.readATo(u), rules.readATo(u) + width);
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
     if (changed == -1)
         changed = sweepAllRows(u, d);
