@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <new>
 #include <numeric>
 #include <ostream>
@@ -174,6 +173,51 @@ struct GroupTable {
     std::uint64_t version = 0;
 };
 
+// The group tables, in one pool, each counted by those that hold it: a rule
+// (Rules::groups) or a record (FoundRecord::after) holds a table by its
+// number, four bytes where a shared pointer took sixteen, which a file of a
+// million rules feels. noTable stands for a table not made yet, which is
+// empty and no rule's but one. Invariants: holders[t] counts those that
+// hold table t; a table none holds is empty, and listed in unheld until it
+// is made anew. A reference to a table lasts until the next is made.
+constexpr int noTable = -1;
+class GroupTables {
+  public:
+    GroupTable &operator[](int t) { return pool_[static_cast<std::size_t>(t)]; }
+    // The holder of table `from`, or of none, holds table `to` instead.
+    void hold(int &holder, int to) {
+        if (to != noTable)
+            ++holders_[static_cast<std::size_t>(to)];
+        const int from = holder;
+        holder = to;
+        if (from != noTable && --holders_[static_cast<std::size_t>(from)] == 0) {
+            pool_[static_cast<std::size_t>(from)] = GroupTable();
+            unheld_.push_back(from);
+        }
+    }
+    // A new table of the version given, empty with 16 free slots, which
+    // holder holds instead of its own.
+    void makeFor(int &holder, std::uint64_t version) {
+        int t;
+        if (unheld_.empty()) {
+            t = static_cast<int>(pool_.size());
+            pool_.emplace_back();
+            holders_.push_back(0);
+        } else {
+            t = unheld_.back();
+            unheld_.pop_back();
+        }
+        pool_[static_cast<std::size_t>(t)].slots.assign(16, -1);
+        pool_[static_cast<std::size_t>(t)].version = version;
+        hold(holder, t);
+    }
+
+  private:
+    std::vector<GroupTable> pool_;
+    std::vector<int> holders_;
+    std::vector<int> unheld_;
+};
+
 // What a sweep found for each of its waiting rows, kept for the next rule
 // with the same left side: rules with one left side often stand one after
 // another, and their merges touch no left-side column. A rule of that left
@@ -195,7 +239,7 @@ struct FoundRecord {
     std::vector<int> waiting;          // the rows that waited, in order
     std::vector<int> partner;          // partner[k]: the row waiting row k joined, or foundNone or
                                        //   passedOver
-    std::shared_ptr<GroupTable> after; // the table it left
+    int after = noTable;               // the table it left, held (see GroupTables)
     std::uint64_t afterVersion = 0;    // and its version then
     bool filed = false;                // some waiting row found none, and was filed
     bool surplus = false;              // see Sweep::surplus: then only a rule that had read as
@@ -258,17 +302,18 @@ struct Rules {
     std::vector<std::size_t> readAToAll;  // the same for aTurns
     std::size_t *readUpTo(int u) { return readUpToAll.data() + ruleLeft.start(u); }
     std::size_t *readATo(int u) { return readAToAll.data() + ruleLeft.start(u); }
-    std::vector<std::shared_ptr<GroupTable>> groups; // groups[u]: rule u's table
-    std::vector<std::uint64_t> groupsVersion;        // groupsVersion[u]: the version of groups[u]
-                                                     //   its last sweep left; if the table has
-                                                     //   another now, u builds its own anew
-    std::uint64_t versions = 0;                      // the latest version given to a table
-    std::vector<int> allAGroup;                      // allAGroup[u]: see above
-    std::vector<std::uint64_t> sweptAt;      // sweptAt[u]: mergesMade when its last sweep ended
-    std::vector<int> lastLine;               // lastLine[u]: the last dependency of rule u
-    std::uint64_t hashStart = 0;             // where hashRow starts: from the problem's bytes
-    std::vector<int> leftOf;                 // leftOf[u]: rule u's left side, numbered
-    std::vector<AllAGroupRecord> allAGroups; // allAGroups[leftOf[u]]: see AllAGroupRecord
+    GroupTables tables;                       // every rule's and record's table
+    std::vector<int> groups;                  // groups[u]: rule u's table, held
+    std::vector<std::uint64_t> groupsVersion; // groupsVersion[u]: the version of groups[u]
+                                              //   its last sweep left; if the table has
+                                              //   another now, u builds its own anew
+    std::uint64_t versions = 0;               // the latest version given to a table
+    std::vector<int> allAGroup;               // allAGroup[u]: see above
+    std::vector<std::uint64_t> sweptAt;       // sweptAt[u]: mergesMade when its last sweep ended
+    std::vector<int> lastLine;                // lastLine[u]: the last dependency of rule u
+    std::uint64_t hashStart = 0;              // where hashRow starts: from the problem's bytes
+    std::vector<int> leftOf;                  // leftOf[u]: rule u's left side, numbered
+    std::vector<AllAGroupRecord> allAGroups;  // allAGroups[leftOf[u]]: see AllAGroupRecord
     // A few records, by left side: rules of one left side that alternate
     // with others each keep theirs, and the records cost no more than a few
     // ints per row.
@@ -1184,11 +1229,12 @@ void prepareRules() {
         if (rules.ruleLeft[u].size() > 2)
             for (int c : rules.ruleLeft[u])
                 allA.watched[c] = 1;
+    rules.tables = GroupTables();
     rules.found.fill(FoundRecord());
     rules.swept.assign(count, 0);
     rules.readUpToAll.assign(rules.ruleLeft.totalColumns(), 0);
     rules.readAToAll.assign(rules.ruleLeft.totalColumns(), 0);
-    rules.groups.assign(count, nullptr);
+    rules.groups.assign(count, noTable);
     rules.groupsVersion.assign(count, 0);
     rules.allAGroup.assign(count, -1);
     rules.sweptAt.assign(count, 0);
@@ -1243,7 +1289,7 @@ ColumnLists::List variedLeft() {
 // and is not waiting, and returns it; without one, y enters the table and
 // the result is -1.
 int findGroup(int u, int y) {
-    GroupTable &groups = *rules.groups[u];
+    GroupTable &groups = rules.tables[rules.groups[u]];
     std::vector<int> &table = groups.slots;
     const std::size_t mask = table.size() - 1;
     bool present = false;
@@ -1270,7 +1316,7 @@ int findGroup(int u, int y) {
 // comes. So every row kept is one that findGroup may return, and no group
 // is kept only by a row that the lookups pass over.
 void growGroups(int u) {
-    GroupTable &groups = *rules.groups[u];
+    GroupTable &groups = rules.tables[rules.groups[u]];
     std::vector<int> old = std::move(groups.slots);
     groups.slots.assign(std::max<std::size_t>(16, old.size() * 2), -1);
     groups.count = 0;
@@ -1294,19 +1340,15 @@ void growGroups(int u) {
 
 // The version of a table; a table not made yet, which is empty and no
 // rule's but one, has none.
-std::uint64_t versionOf(const std::shared_ptr<GroupTable> &table) {
-    return table ? table->version : 0;
-}
+std::uint64_t versionOf(int table) { return table != noTable ? rules.tables[table].version : 0; }
 
 // A row of waiting row y's group in rule u's table that is not waiting, or
 // foundNone: then y is filed.
 int findInGroups(int u, int y) {
-    if (!rules.groups[u]) {
-        rules.groups[u] = std::make_shared<GroupTable>();
-        rules.groups[u]->slots.assign(16, -1);
-        rules.groups[u]->version = ++rules.versions;
-    }
-    if ((rules.groups[u]->count + 1) * 2 > rules.groups[u]->slots.size())
+    if (rules.groups[u] == noTable)
+        rules.tables.makeFor(rules.groups[u], ++rules.versions);
+    const GroupTable &groups = rules.tables[rules.groups[u]];
+    if ((groups.count + 1) * 2 > groups.slots.size())
         growGroups(u);
     return findGroup(u, y);
 }
@@ -1673,7 +1715,7 @@ int sweepAllRows(int u, int d) {
     rules.swept[u] = 1;
     markReadToEnd(u);
     sweep.readFrom.assign(2 * left.size(), 0);
-    rules.groups[u] = nullptr; // a new table, made when a row is first filed
+    rules.tables.hold(rules.groups[u], noTable); // a new table, made when a row is first filed
     sweep.ownTable = true;
     rules.allAGroup[u] = findAllA();
     const int changed = sweepAllAGroup(u, d);
@@ -2019,7 +2061,7 @@ int joinWaiting(int u, int d) {
     }
     const bool takeTable = replay && tableAsLeft();
     if (takeTable)
-        rules.groups[u] = record.after;
+        rules.tables.hold(rules.groups[u], record.after);
     if (replay) {
         ++record.tookUp;
     } else {
@@ -2056,10 +2098,10 @@ int joinWaiting(int u, int d) {
         sweep.rowMark[y] = 0;
     }
     if (sweep.filed)
-        rules.groups[u]->version = ++rules.versions;
+        rules.tables[rules.groups[u]].version = ++rules.versions;
     rules.groupsVersion[u] = versionOf(rules.groups[u]);
     if (!replay) {
-        record.after = rules.groups[u];
+        rules.tables.hold(record.after, rules.groups[u]);
         record.afterVersion = versionOf(rules.groups[u]);
     }
     joinOnceAllTookUp(record);
@@ -2093,7 +2135,7 @@ bool agreesByRecord(int u) {
     if (!pairsKnownToAgree(record, s))
         return false;
     if (takeTable)
-        rules.groups[u] = record.after;
+        rules.tables.hold(rules.groups[u], record.after);
     rules.groupsVersion[u] = versionOf(rules.groups[u]);
     rules.swept[u] = 1;
     markReadToEnd(u);
