@@ -21,6 +21,7 @@ void resetProgram() {
     allA = AllAWords();
     logs = ChangeLogs();
     rules = Rules();
+    revisits = Revisits();
     agreement = KnownAgreement();
     sweep = Sweep();
     relabelled.clear();

@@ -309,8 +309,6 @@ struct Rules {
                                               //   another now, u builds its own anew
     std::uint64_t versions = 0;               // the latest version given to a table
     std::vector<int> allAGroup;               // allAGroup[u]: see above
-    std::vector<std::uint64_t> sweptAt;       // sweptAt[u]: mergesMade when its last sweep ended
-    std::vector<int> lastLine;                // lastLine[u]: the last dependency of rule u
     std::uint64_t hashStart = 0;              // where hashRow starts: from the problem's bytes
     std::vector<int> leftOf;                  // leftOf[u]: rule u's left side, numbered
     std::vector<AllAGroupRecord> allAGroups;  // allAGroups[leftOf[u]]: see AllAGroupRecord
@@ -326,6 +324,30 @@ struct Rules {
 };
 Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
+
+// The lines a pass visits. A rule that had its sweep, and saw no merge in a
+// left-side column since, would return from its visit at once: a pass
+// passes over its lines, and costs a bit a line when few rules have work.
+// Invariants: a rule not settled is due when it has not been swept, or a
+// merge touched a left-side column since its latest visit; a due rule has
+// the bit of one line set in nextVisit: its first line after the merge
+// that made it due, or its first line, for the next pass, when it has none
+// after; a rule visited and not due since, nor settled, is listed in
+// unmarked[c] for each of its left-side columns c; no rule is listed twice
+// in one (listed, at ruleLeft.start(u) + i for column ruleLeft[u][i], says
+// whether it is), but a rule due or settled since it was listed may still
+// be; a merge in column c makes the rules listed there due, but for those
+// settled, and empties the list. Only a sweep merges, and only in the swept
+// rule's right-side columns.
+struct Revisits {
+    std::vector<bool> due;                  // due[u]: rule u is to be visited
+    std::vector<std::uint64_t> nextVisit;   // bit d % 64 of nextVisit[d / 64]: see above
+    std::vector<int> lines;                 // the lines of each rule, in order, rule after rule
+    std::vector<int> linesStart;            // rule u's: from lines[linesStart[u]] on
+    std::vector<bool> listed;               // see above
+    std::vector<std::vector<int>> unmarked; // unmarked[c]: see above
+};
+Revisits revisits;
 
 // Scratch of the sweep under way. Invariants: between sweeps no row holds
 // rowMark[r] == markNow, and turnedMark is all clear; markNow only grows.
@@ -1217,6 +1239,30 @@ std::size_t makeRules() {
     return leftCount;
 }
 
+// Every rule is due, at its first line.
+void prepareRevisits() {
+    const std::size_t count = rules.ruleLeft.size();
+    revisits.linesStart.assign(count + 1, 0);
+    for (int d = 0; d < fuggn; ++d)
+        if (rules.ruleOf[d] != -1)
+            ++revisits.linesStart[static_cast<std::size_t>(rules.ruleOf[d]) + 1];
+    std::partial_sum(revisits.linesStart.begin(), revisits.linesStart.end(),
+                     revisits.linesStart.begin());
+    revisits.lines.assign(static_cast<std::size_t>(revisits.linesStart[count]), 0);
+    std::vector<int> filled(revisits.linesStart.begin(), revisits.linesStart.end() - 1);
+    for (int d = 0; d < fuggn; ++d)
+        if (rules.ruleOf[d] != -1)
+            revisits.lines[static_cast<std::size_t>(filled[rules.ruleOf[d]]++)] = d;
+    revisits.due.assign(count, true);
+    revisits.nextVisit.assign(static_cast<std::size_t>(fuggn) / 64 + 1, 0);
+    for (std::size_t u = 0; u < count; ++u) {
+        const int d = revisits.lines[static_cast<std::size_t>(revisits.linesStart[u])];
+        revisits.nextVisit[static_cast<std::size_t>(d) / 64] |= bit(d);
+    }
+    revisits.listed.assign(rules.ruleLeft.totalColumns(), false);
+    revisits.unmarked.assign(mezon, std::vector<int>());
+}
+
 void prepareRules() {
     const std::size_t leftCount = makeRules();
     const std::size_t count = rules.ruleLeft.size();
@@ -1237,11 +1283,7 @@ void prepareRules() {
     rules.groups.assign(count, noTable);
     rules.groupsVersion.assign(count, 0);
     rules.allAGroup.assign(count, -1);
-    rules.sweptAt.assign(count, 0);
-    rules.lastLine.assign(count, -1);
-    for (int d = 0; d < fuggn; ++d)
-        if (rules.ruleOf[d] != -1)
-            rules.lastLine[rules.ruleOf[d]] = d;
+    prepareRevisits();
     findCoveringRules();
     findAgreementSets(leftCount);
     // Nothing is logged yet: the chase starts after this.
@@ -2151,7 +2193,7 @@ bool coveredNow(int u) {
         if (v == -1)
             return false;
         if (rules.swept[v] == settled ||
-            (rules.swept[v] && logs.lastMerge[rules.ruleLeft[v][0]] <= rules.sweptAt[v]))
+            (rules.swept[v] && !revisits.due[static_cast<std::size_t>(v)]))
             return true;
     }
     return false;
@@ -2160,19 +2202,11 @@ bool coveredNow(int u) {
 // Rule u's part of a pass, as dependency d; returns 1 when a cell changed.
 // Rows that are not waiting and agree with each other are merged already;
 // each waiting row joins its group, or starts one.
+//
+// Only a due rule has a visit (see Revisits): merges in columns off its
+// left side only ever join symbols, and rows that agree on the right side
+// keep agreeing; its own merges touch no left-side column.
 int sweepRule(int u, int d) {
-    // Its own merges touch no left-side column: with no merge since its
-    // last sweep, it has nothing to do (twin and idle lines in a row).
-    if (rules.swept[u] == settled || (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade))
-        return 0;
-    // Merges in other columns only ever join symbols: rows that agree on
-    // the right side keep agreeing. Only a merge on its left side makes work.
-    if (rules.swept[u] &&
-        std::all_of(rules.ruleLeft[u].begin(), rules.ruleLeft[u].end(),
-                    [u](int c) { return logs.lastMerge[c] <= rules.sweptAt[u]; })) {
-        rules.sweptAt[u] = logs.mergesMade;
-        return 0;
-    }
     if (oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         ++agreement.settledOf[rules.leftOf[u]];
@@ -2181,14 +2215,10 @@ int sweepRule(int u, int d) {
     // Its invariant holds through the rule that covers it. The logs it has
     // not read stay unread: its next sweep takes up every row changed since
     // its last, or sweeps all rows once they are gone.
-    if (rules.swept[u] && coveredNow(u)) {
-        rules.sweptAt[u] = logs.mergesMade;
+    if (rules.swept[u] && coveredNow(u))
         return 0;
-    }
-    if (agreesByRecord(u)) {
-        rules.sweptAt[u] = logs.mergesMade;
+    if (agreesByRecord(u))
         return 0;
-    }
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
     sweep.rule = u;
     sweep.aOrderSet = false;
@@ -2201,45 +2231,75 @@ int sweepRule(int u, int d) {
     if (changed == -1)
         changed = sweepAllRows(u, d);
     changed |= joinWaiting(u, d);
-    rules.sweptAt[u] = logs.mergesMade;
     return changed;
 }
 
-// Whether rule u would do nothing if swept now: it is settled, or had a
-// sweep since the last merge.
-bool fresh(int u) {
-    return rules.swept[u] == settled || (rules.swept[u] && rules.sweptAt[u] == logs.mergesMade);
+// The first line at or after d where a due rule is to be visited, or fuggn.
+int nextLineDue(int d) {
+    std::size_t i = static_cast<std::size_t>(d) / 64;
+    if (i >= revisits.nextVisit.size())
+        return fuggn;
+    std::uint64_t w =
+        revisits.nextVisit[i] & (~std::uint64_t{0} << (static_cast<unsigned>(d) % 64));
+    while (w == 0) {
+        if (++i == revisits.nextVisit.size())
+            return fuggn;
+        w = revisits.nextVisit[i];
+    }
+    return std::min(fuggn, static_cast<int>(i * 64) + countTrailingZeros(w));
+}
+
+// Rule u had its visit, and is not due: a merge in one of its left-side
+// columns is to make it due again.
+void listAsVisited(int u) {
+    const ColumnLists::List left = rules.ruleLeft[u];
+    const std::size_t start = rules.ruleLeft.start(static_cast<std::size_t>(u));
+    for (std::size_t i = 0; i < left.size(); ++i)
+        if (!revisits.listed[start + i]) {
+            revisits.listed[start + i] = true;
+            revisits.unmarked[left[i]].push_back(u);
+        }
+}
+
+// A merge touched column c while line d was visited: the rules with c on
+// the left side are due.
+void markDue(int c, int d) {
+    for (int v : revisits.unmarked[c]) {
+        const ColumnLists::List left = rules.ruleLeft[v];
+        const std::size_t i =
+            static_cast<std::size_t>(std::find(left.begin(), left.end(), c) - left.begin());
+        revisits.listed[rules.ruleLeft.start(static_cast<std::size_t>(v)) + i] = false;
+        if (rules.swept[v] == settled || revisits.due[static_cast<std::size_t>(v)])
+            continue;
+        revisits.due[static_cast<std::size_t>(v)] = true;
+        const auto first =
+            revisits.lines.begin() + revisits.linesStart[static_cast<std::size_t>(v)];
+        const auto last =
+            revisits.lines.begin() + revisits.linesStart[static_cast<std::size_t>(v) + 1];
+        const auto after = std::upper_bound(first, last, d);
+        const int line = after != last ? *after : *first;
+        revisits.nextVisit[static_cast<std::size_t>(line) / 64] |= bit(line);
+    }
+    revisits.unmarked[c].clear();
 }
 
 // One pass over the dependencies, in order; returns 1 when a cell changed.
-// Once every rule with a dependency still to come in the pass is fresh, no
-// merge can happen before the pass ends, and it ends there.
+// The lines of rules not due are passed over: their visits would change
+// nothing (see Revisits).
 int sweepPass() {
-    const std::size_t count = rules.ruleLeft.size();
-    std::size_t alive = count, aliveSettled = 0, freshAlive = 0; // alive: rules still to come
-    for (std::size_t u = 0; u < count; ++u) {
-        aliveSettled += rules.swept[u] == settled;
-        freshAlive += fresh(static_cast<int>(u));
-    }
     int changed = 0;
-    for (int d = 0; d < fuggn && freshAlive < alive; ++d) {
+    for (int d = nextLineDue(0); d < fuggn; d = nextLineDue(d + 1)) {
+        revisits.nextVisit[static_cast<std::size_t>(d) / 64] &= ~bit(d);
         const int u = rules.ruleOf[d];
-        if (u == -1)
-            continue;
-        const bool wasSettled = rules.swept[u] == settled, wasFresh = fresh(u);
         const std::uint64_t before = logs.mergesMade;
         changed |= sweepRule(u, d);
-        const bool isSettled = rules.swept[u] == settled; // fresh, now, either way
-        aliveSettled += isSettled && !wasSettled;
+        revisits.due[static_cast<std::size_t>(u)] = false;
+        if (rules.swept[u] != settled)
+            listAsVisited(u);
         if (logs.mergesMade != before)
-            freshAlive = aliveSettled + !isSettled; // only the settled and u itself
-        else
-            freshAlive += !wasFresh;
-        if (rules.lastLine[u] == d) {
-            --alive;
-            aliveSettled -= isSettled;
-            --freshAlive;
-        }
+            for (int c : rules.ruleRight[u])
+                if (logs.lastMerge[c] > before)
+                    markDue(c, d);
     }
     return changed;
 }
