@@ -321,6 +321,58 @@ TEST(ChaseProperties, RulesCoveredByOthersEndAsThePlainChaseDoes) {
     EXPECT_GT(lossless, 300);
 }
 
+// A family of rules on a two-column left side, with their lines twice or
+// three times at places of their own, among dependencies that merge either
+// left-side column, merge their right sides into one symbol (some from an
+// empty left side), or turn them "a": a pass visits a rule only at its next
+// line after a merge in a left-side column, and a rule settled meanwhile
+// stays settled, whichever of its columns merges after.
+std::string revisitedRulesProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string alphabet = "ABCDE", right = "PQRS";
+    auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
+    auto anywhere = [&] { return pick(0, 2) ? attribute() : right[pick(0, 3)]; };
+    std::string text;
+    for (int r = pick(2, 30); r > 0; --r) {
+        std::string row;
+        for (int n = pick(1, 4); n > 0; --n)
+            row += std::string{attribute(), ','};
+        if (pick(0, 2) == 0)
+            row += std::string{right[pick(0, 3)], ','};
+        row.back() = '\n';
+        text += row;
+    }
+    text += '\n';
+    const char x = attribute(), y = attribute();
+    std::vector<std::string> lines;
+    std::string family = right;
+    std::shuffle(family.begin(), family.end(), random);
+    for (int n = pick(3, 4); n > 0; --n)
+        lines.push_back(std::string{x, ',', y, '-', '>', family[static_cast<std::size_t>(n - 1)]});
+    for (int n = pick(2, 8); n > 0; --n) {
+        const int kind = pick(0, 3);
+        if (kind == 0)
+            lines.push_back(std::string{attribute(), '-', '>', pick(0, 1) ? x : y});
+        else if (kind == 1)
+            lines.push_back(std::string{'-', '>', right[pick(0, 3)]});
+        else
+            lines.push_back(std::string{anywhere(), '-', '>', anywhere()});
+    }
+    std::vector<std::string> placed;
+    for (const std::string &line : lines)
+        for (int k = pick(1, 3); k > 0; --k)
+            placed.insert(placed.begin() + pick(0, static_cast<int>(placed.size())), line);
+    for (const std::string &line : placed)
+        text += line + '\n';
+    return text;
+}
+
+TEST(ChaseProperties, RulesRevisitedAfterMergesEndAsThePlainChaseDoes) {
+    const auto [lossy, lossless] = expectEndsAsThePlainChase(revisitedRulesProblem, 1612, 4000);
+    EXPECT_GT(lossy, 300);
+    EXPECT_GT(lossless, 100);
+}
+
 // Several left sides whose rules, one line each or two columns to a line,
 // reach the same four to six attributes, or all but one, mixed with
 // dependencies that merge the left-side attributes, listed backward as
