@@ -340,11 +340,11 @@ constexpr char settled = 2; // the rule can change nothing any more
 // settled, and empties the list. Only a sweep merges, and only in the swept
 // rule's right-side columns.
 struct Revisits {
-    std::vector<bool> due;                  // due[u]: rule u is to be visited
+    std::vector<char> due;                  // due[u]: rule u is to be visited
     std::vector<std::uint64_t> nextVisit;   // bit d % 64 of nextVisit[d / 64]: see above
     std::vector<int> lines;                 // the lines of each rule, in order, rule after rule
     std::vector<int> linesStart;            // rule u's: from lines[linesStart[u]] on
-    std::vector<bool> listed;               // see above
+    std::vector<char> listed;               // see above
     std::vector<std::vector<int>> unmarked; // unmarked[c]: see above
 };
 Revisits revisits;
@@ -1253,13 +1253,13 @@ void prepareRevisits() {
     for (int d = 0; d < fuggn; ++d)
         if (rules.ruleOf[d] != -1)
             revisits.lines[static_cast<std::size_t>(filled[rules.ruleOf[d]]++)] = d;
-    revisits.due.assign(count, true);
+    revisits.due.assign(count, 1);
     revisits.nextVisit.assign(static_cast<std::size_t>(fuggn) / 64 + 1, 0);
     for (std::size_t u = 0; u < count; ++u) {
         const int d = revisits.lines[static_cast<std::size_t>(revisits.linesStart[u])];
         revisits.nextVisit[static_cast<std::size_t>(d) / 64] |= bit(d);
     }
-    revisits.listed.assign(rules.ruleLeft.totalColumns(), false);
+    revisits.listed.assign(rules.ruleLeft.totalColumns(), 0);
     revisits.unmarked.assign(mezon, std::vector<int>());
 }
 
@@ -2256,7 +2256,7 @@ void listAsVisited(int u) {
     const std::size_t start = rules.ruleLeft.start(static_cast<std::size_t>(u));
     for (std::size_t i = 0; i < left.size(); ++i)
         if (!revisits.listed[start + i]) {
-            revisits.listed[start + i] = true;
+            revisits.listed[start + i] = 1;
             revisits.unmarked[left[i]].push_back(u);
         }
 }
@@ -2268,10 +2268,10 @@ void markDue(int c, int d) {
         const ColumnLists::List left = rules.ruleLeft[v];
         const std::size_t i =
             static_cast<std::size_t>(std::find(left.begin(), left.end(), c) - left.begin());
-        revisits.listed[rules.ruleLeft.start(static_cast<std::size_t>(v)) + i] = false;
+        revisits.listed[rules.ruleLeft.start(static_cast<std::size_t>(v)) + i] = 0;
         if (rules.swept[v] == settled || revisits.due[static_cast<std::size_t>(v)])
             continue;
-        revisits.due[static_cast<std::size_t>(v)] = true;
+        revisits.due[static_cast<std::size_t>(v)] = 1;
         const auto first =
             revisits.lines.begin() + revisits.linesStart[static_cast<std::size_t>(v)];
         const auto last =
@@ -2293,7 +2293,7 @@ int sweepPass() {
         const int u = rules.ruleOf[d];
         const std::uint64_t before = logs.mergesMade;
         changed |= sweepRule(u, d);
-        revisits.due[static_cast<std::size_t>(u)] = false;
+        revisits.due[static_cast<std::size_t>(u)] = 0;
         if (rules.swept[u] != settled)
             listAsVisited(u);
         if (logs.mergesMade != before)
