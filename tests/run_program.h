@@ -67,7 +67,12 @@ inline RunResult runProgram(const std::string &program, const std::vector<std::s
     command = "\"" + command + "\""; // cmd /c strips one pair of quotes
 #endif
     int status = std::system(command.c_str());
-#ifndef _WIN32
+#ifdef _WIN32
+    // cmd now and then fails to start at all (seen under Wine): then no
+    // capture file exists, nothing ran, and running it once more is safe.
+    if (!std::filesystem::exists(capture / "out") && !std::filesystem::exists(capture / "err"))
+        status = std::system(command.c_str());
+#else
     status = WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
 #endif
     // The shell creates both capture files before it starts the program.
