@@ -67,6 +67,42 @@ int mezon = 0;                   // number of columns
 // changed since its last sweep. The machinery comes in five parts, each
 // with what always holds of it.
 
+// A bit a row in each column, its words made at the column's first bit set
+// and given back by drop: most columns never set one, or stop needing them,
+// and on a tableau of a million rows by 250 columns each such set of bits
+// would cost 30 MiB. A column without words reads as all clear.
+class ColumnBits {
+  public:
+    void reset(int columns, std::size_t words) {
+        words_ = words;
+        of_.assign(static_cast<std::size_t>(columns), std::vector<std::uint64_t>());
+    }
+    // Word i of column c: rows 64i to 64i + 63.
+    std::uint64_t word(int c, std::size_t i) const {
+        const std::vector<std::uint64_t> &w = of_[static_cast<std::size_t>(c)];
+        return w.empty() ? 0 : w[i];
+    }
+    bool test(int c, int r) const {
+        return (word(c, static_cast<unsigned>(r) / 64) >> (static_cast<unsigned>(r) % 64) & 1) != 0;
+    }
+    void set(int c, int r) {
+        std::vector<std::uint64_t> &w = of_[static_cast<std::size_t>(c)];
+        if (w.empty())
+            w.assign(words_, 0);
+        w[static_cast<unsigned>(r) / 64] |= std::uint64_t{1} << (static_cast<unsigned>(r) % 64);
+    }
+    // Expects the bit set.
+    void clear(int c, int r) {
+        of_[static_cast<std::size_t>(c)][static_cast<unsigned>(r) / 64] &=
+            ~(std::uint64_t{1} << (static_cast<unsigned>(r) % 64));
+    }
+    void drop(int c) { std::vector<std::uint64_t>().swap(of_[static_cast<std::size_t>(c)]); }
+
+  private:
+    std::size_t words_ = 0;
+    std::vector<std::vector<std::uint64_t>> of_;
+};
+
 // The "b" symbols of each column beyond t. Invariants: a row's bit is set
 // in mergedBits exactly when merged holds its entry, and mergedCount[c]
 // counts them; a written-out column (t[c] not empty) keeps its rings in
@@ -76,12 +112,12 @@ int mezon = 0;                   // number of columns
 struct BSymbols {
     std::vector<std::vector<int>> next; // next[c]: the rings of column c, or empty
     std::unordered_map<std::uint64_t, std::pair<int, int>> merged; // {c, r}: symbol, next row
-    std::vector<int> mergedCount;          // mergedCount[c]: rows of column c in merged
-    std::vector<std::uint64_t> mergedBits; // bit r of mergedBits[word(c, r)]: {c, r} in merged
-    std::vector<int> symbols;              // symbols[c]: distinct symbols in column c
-    std::vector<std::uint64_t> sharedBits; // bit r of sharedBits[word(c, r)]: row r has shared
-                                           //   a "b" in c (and may hold "a" since)
-    std::vector<int> sharedRows;           // sharedRows[c]: rows with their bit in sharedBits
+    std::vector<int> mergedCount; // mergedCount[c]: rows of column c in merged
+    ColumnBits mergedBits;        // bit r of column c: {c, r} in merged
+    std::vector<int> symbols;     // symbols[c]: distinct symbols in column c
+    ColumnBits sharedBits;        // bit r of column c: row r has shared a "b" in c (and may
+                                  //   hold "a" since)
+    std::vector<int> sharedRows;  // sharedRows[c]: rows with their bit in sharedBits
 };
 BSymbols bs;
 
@@ -595,7 +631,7 @@ std::uint64_t mergedKey(int r, int c) {
 
 // The symbol in row r, column c, before the column is written out.
 int symbolKeptApart(int r, int c) {
-    if (bs.mergedBits[word(c, r)] & bit(r))
+    if (bs.mergedBits.test(c, r))
         return bs.merged.find(mergedKey(r, c))->second.first;
     return r + 1;
 }
@@ -614,7 +650,7 @@ inline int symbol(int r, int c) {
 int ringNext(int r, int c) {
     if (!bs.next[c].empty())
         return bs.next[c][r];
-    if (bs.mergedBits[word(c, r)] & bit(r))
+    if (bs.mergedBits.test(c, r))
         return bs.merged.find(mergedKey(r, c))->second.second;
     return r;
 }
@@ -623,13 +659,13 @@ int ringNext(int r, int c) {
 // symbol there. Rings only ever grow while they hold "b", so a row that
 // merged holds an entry for is never alone.
 bool aloneWithB(int r, int c) {
-    return t[c].empty() ? !(bs.mergedBits[word(c, r)] & bit(r)) : bs.next[c][r] == r;
+    return t[c].empty() ? !bs.mergedBits.test(c, r) : bs.next[c][r] == r;
 }
 
 void forgetMerged(int r, int c) {
-    if (bs.mergedBits[word(c, r)] & bit(r)) {
+    if (bs.mergedBits.test(c, r)) {
         bs.merged.erase(mergedKey(r, c));
-        bs.mergedBits[word(c, r)] &= ~bit(r);
+        bs.mergedBits.clear(c, r);
         --bs.mergedCount[c];
     }
 }
@@ -642,20 +678,20 @@ void writeOut(int c) {
     std::iota(held.begin(), held.end(), 1);
     std::iota(ring.begin(), ring.end(), 0);
     for (std::size_t i = 0; i < ab.words; ++i) {
-        for (std::uint64_t bits = bs.mergedBits[c * ab.words + i]; bits != 0; bits &= bits - 1) {
+        for (std::uint64_t bits = bs.mergedBits.word(c, i); bits != 0; bits &= bits - 1) {
             const int r = static_cast<int>(i * 64) + countTrailingZeros(bits);
             const auto entry = bs.merged.find(mergedKey(r, c));
             held[r] = entry->second.first;
             ring[r] = entry->second.second;
             bs.merged.erase(entry);
         }
-        bs.mergedBits[c * ab.words + i] = 0;
         std::uint64_t a = ab.aBits[c * ab.words + i];
         if (i + 1 == ab.words && dekn % 64 != 0)
             a &= ~(~std::uint64_t{0} << (dekn % 64)); // not the rows past the last
         for (; a != 0; a &= a - 1)
             held[i * 64 + countTrailingZeros(a)] = cellA;
     }
+    bs.mergedBits.drop(c);
     bs.mergedCount[c] = 0;
     t[c] = std::move(held);
     bs.next[c] = std::move(ring);
@@ -670,8 +706,8 @@ void setShared(int r, int c, int s, int n) {
         return;
     }
     bs.merged[mergedKey(r, c)] = {s, n};
-    if (!(bs.mergedBits[word(c, r)] & bit(r))) {
-        bs.mergedBits[word(c, r)] |= bit(r);
+    if (!bs.mergedBits.test(c, r)) {
+        bs.mergedBits.set(c, r);
         ++bs.mergedCount[c];
     }
 }
@@ -709,7 +745,7 @@ void constructTable() {
     ab.words = (static_cast<std::size_t>(dekn) + 63) / 64;
     ab.gapWords = (ab.words + 63) / 64;
     ab.aBits.assign(ab.words * mezon, 0);
-    bs.mergedBits.assign(ab.words * mezon, 0);
+    bs.mergedBits.reset(mezon, ab.words);
     ab.gaps.assign(ab.gapWords * mezon, 0);
     allA.turnAt.assign(ab.gapWords * mezon, 0);
     allA.lastTurn.assign(mezon, 0);
@@ -719,7 +755,7 @@ void constructTable() {
     logs.changesBefore.assign(mezon, 0);
     logs.aTurns.assign(mezon, std::vector<int>());
     logs.aTurnsBefore.assign(mezon, 0);
-    bs.sharedBits.assign(ab.words * mezon, 0);
+    bs.sharedBits.reset(mezon, ab.words);
     bs.sharedRows.assign(mezon, 0);
     sweep.turnedMark.assign(ab.gapWords, 0);
     sweep.turnedRows.assign(ab.words, 0);
@@ -795,8 +831,8 @@ void logChange(int r, int c) {
     if (!logs.read[c])
         return;
     logTo(logs.changes[c], logs.changesBefore[c], r);
-    if (!(bs.sharedBits[word(c, r)] & bit(r))) {
-        bs.sharedBits[word(c, r)] |= bit(r);
+    if (!bs.sharedBits.test(c, r)) {
+        bs.sharedBits.set(c, r);
         ++bs.sharedRows[c];
     }
 }
@@ -844,8 +880,8 @@ template <class F> void forEachSharing(int c, F f) {
         return;
     }
     for (std::size_t i = 0; i < ab.words; ++i)
-        for (std::uint64_t bits = bs.sharedBits[c * ab.words + i] & ~ab.aBits[c * ab.words + i];
-             bits != 0; bits &= bits - 1)
+        for (std::uint64_t bits = bs.sharedBits.word(c, i) & ~ab.aBits[c * ab.words + i]; bits != 0;
+             bits &= bits - 1)
             f(static_cast<int>(i * 64) + countTrailingZeros(bits));
 }
 
@@ -1808,10 +1844,10 @@ std::size_t aTurnsUnread(int u) {
 bool mayAgree(ColumnLists::List left, int r) {
     bool everyA = true;
     for (int c : left) {
-        const std::size_t i = word(c, r);
-        if (!((ab.aBits[i] | bs.sharedBits[i]) & bit(r)))
+        const bool a = holdsA(r, c);
+        if (!a && !bs.sharedBits.test(c, r))
             return false;
-        everyA = everyA && (ab.aBits[i] & bit(r)) != 0;
+        everyA = everyA && a;
     }
     return !everyA;
 }
@@ -1846,7 +1882,7 @@ bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, s
         const std::size_t i = sweep.turnedEvery ? k : list[k];
         std::uint64_t may = ~std::uint64_t{0}, all = ~std::uint64_t{0};
         for (int c : left) {
-            may &= ab.aBits[c * ab.words + i] | bs.sharedBits[c * ab.words + i];
+            may &= ab.aBits[c * ab.words + i] | bs.sharedBits.word(c, i);
             all &= ab.aBits[c * ab.words + i];
         }
         // Of a listed word, only the rows that turned "a" since the rule last
