@@ -47,9 +47,16 @@ int fuggn = -1;                    // number of dependencies once read
 // until two "b" symbols of its column are merged. Such "b" cells are few as
 // a rule: a column keeps them apart, and is written out in full only when
 // they become many.
+//
+// In a written-out column, a "b" symbol s started in row s - 1, and that row
+// holds it for as long as s is in the column: a merge keeps one of the two
+// symbols. There the cell holds, instead of s, minus the number of rows
+// holding s, so that a merge knows which symbol is held by fewer rows. Any
+// other row's cell holds a symbol that its row held: its own, or one that
+// has since given way and whose row's cell leads on (see followLinks).
 
 constexpr int cellA = 0;
-std::vector<std::vector<int>> t; // t[c][r]: the "b" symbol in row r, column c, once written out
+std::vector<std::vector<int>> t; // t[c][r]: once column c is written out, see above
 std::vector<int> rowa;           // rowa[r]: number of "a" cells in row r
 int mezon = 0;                   // number of columns
 
@@ -118,6 +125,8 @@ struct BSymbols {
     ColumnBits sharedBits;        // bit r of column c: row r has shared a "b" in c (and may
                                   //   hold "a" since)
     std::vector<int> sharedRows;  // sharedRows[c]: rows with their bit in sharedBits
+    std::vector<char> linked;     // linked[c]: a symbol of written-out column c gave way
+                                  //   without its rows relabelled (see linkSymbols)
 };
 BSymbols bs;
 
@@ -636,13 +645,40 @@ int symbolKeptApart(int r, int c) {
     return r + 1;
 }
 
+// The symbol of row r in written-out column c, where its cell holds a
+// symbol that gave way: the end of the chain of cells it leads to. The
+// cells on the way are pointed at the end, so that chains stay short.
+int followLinks(int c, int r) {
+    std::vector<int> &held = t[c];
+    int s = held[r];
+    while (held[s - 1] > 0)
+        s = held[s - 1];
+    for (int x = r; held[x] > 0 && held[x] != s;) {
+        const int on = held[x] - 1;
+        held[x] = s;
+        x = on;
+    }
+    return s;
+}
+
+// The symbol of row r, which holds "b" in written-out column c.
+inline int bSymbol(int c, int r) {
+    const int held = t[c][r];
+    if (held < 0)
+        return r + 1;
+    return bs.linked[c] ? followLinks(c, r) : held;
+}
+
+// The number of rows that hold "b" symbol s in written-out column c.
+int rowsHolding(int c, int s) { return -t[c][s - 1]; }
+
 // The symbol in row r, column c. Looked up by the million: the common cases
 // come first, small enough to be inlined.
 inline int symbol(int r, int c) {
     if (holdsA(r, c))
         return cellA;
     if (!t[c].empty())
-        return t[c][r];
+        return bSymbol(c, r);
     return symbolKeptApart(r, c);
 }
 
@@ -672,16 +708,19 @@ void forgetMerged(int r, int c) {
 
 // Writes column c out: its "b" symbols and rings as arrays. A row keeps the
 // symbol it started with, alone in its ring, unless merged holds another or
-// it holds "a".
+// it holds "a"; the rows holding each symbol are counted where it started.
 void writeOut(int c) {
-    std::vector<int> held(dekn), ring(dekn);
-    std::iota(held.begin(), held.end(), 1);
+    std::vector<int> held(dekn, -1), ring(dekn);
     std::iota(ring.begin(), ring.end(), 0);
     for (std::size_t i = 0; i < ab.words; ++i) {
         for (std::uint64_t bits = bs.mergedBits.word(c, i); bits != 0; bits &= bits - 1) {
             const int r = static_cast<int>(i * 64) + countTrailingZeros(bits);
             const auto entry = bs.merged.find(mergedKey(r, c));
-            held[r] = entry->second.first;
+            const int s = entry->second.first;
+            if (s != r + 1) {
+                held[r] = s;
+                --held[s - 1];
+            }
             ring[r] = entry->second.second;
             bs.merged.erase(entry);
         }
@@ -701,7 +740,8 @@ void writeOut(int c) {
 // in its ring.
 void setShared(int r, int c, int s, int n) {
     if (!t[c].empty()) {
-        t[c][r] = s;
+        if (s != r + 1) // where s started, its count stays
+            t[c][r] = s;
         bs.next[c][r] = n;
         return;
     }
@@ -757,6 +797,7 @@ void constructTable() {
     logs.aTurnsBefore.assign(mezon, 0);
     bs.sharedBits.reset(mezon, ab.words);
     bs.sharedRows.assign(mezon, 0);
+    bs.linked.assign(mezon, 0);
     sweep.turnedMark.assign(ab.gapWords, 0);
     sweep.turnedRows.assign(ab.words, 0);
     logs.bChanges.assign(mezon, std::vector<int>());
@@ -795,18 +836,12 @@ void buildTable() {
     constructTable();
 }
 
-// Whether the ring of row j in column c ends before that of row k. Both are
-// walked side by side, so the cost is twice the smaller ring.
+// Whether the ring of row j in column c, which both hold "b" in, is no
+// longer than that of row k. A written-out column has them counted;
+// elsewhere both are walked side by side, for twice the smaller ring.
 bool smallerRing(int c, int j, int k) {
-    if (!bs.next[c].empty()) { // the arrays, read directly: rings run long there
-        const std::vector<int> &next = bs.next[c];
-        int p = next[j], q = next[k];
-        while (p != j && q != k) {
-            p = next[p];
-            q = next[q];
-        }
-        return p == j;
-    }
+    if (!t[c].empty())
+        return rowsHolding(c, bSymbol(c, j)) <= rowsHolding(c, bSymbol(c, k));
     int p = ringNext(j, c), q = ringNext(k, c);
     while (p != j && q != k) {
         p = ringNext(p, c);
@@ -897,18 +932,38 @@ std::size_t sharingCost(int c) {
 // without the walks; returns the symbol kept.
 int joinRing(int c, int from, int to) {
     std::vector<int> &next = bs.next[c];
-    if (next[to] == to) {
+    const bool logged = logs.read[c]; // else neither log takes a row
+    if (logged && next[to] == to) {
         logChange(to, c);
         logSharing(to, c);
     }
-    const int kept = t[c][to];
+    const int kept = bSymbol(c, to);
     t[c][from] = kept;
+    --t[c][kept - 1]; // one row more holds it
     next[from] = next[to];
     next[to] = from;
     if (watchMerge) // for it alone
         relabelled.assign(1, from);
-    logChange(from, c);
-    logSharing(from, c);
+    if (logged) {
+        logChange(from, c);
+        logSharing(from, c);
+    }
+    --bs.symbols[c];
+    logs.lastMerge[c] = ++logs.mergesMade;
+    return kept;
+}
+
+// In a written-out column that no rule has on its left side, two "b"
+// symbols merge without relabelling the rows of the one given way: its
+// cell leads on to the one kept (see t), and the two rings become one.
+// Such a column logs nothing, and merges with no watcher.
+int linkSymbols(int c, int from, int to, int kept) {
+    std::vector<int> &held = t[c];
+    const int dropped = bSymbol(c, from);
+    held[kept - 1] += held[dropped - 1]; // both count minus their rows
+    held[dropped - 1] = kept;
+    std::swap(bs.next[c][from], bs.next[c][to]);
+    bs.linked[c] = 1;
     --bs.symbols[c];
     logs.lastMerge[c] = ++logs.mergesMade;
     return kept;
@@ -941,6 +996,8 @@ int equateSymbols(int c, int j, int k) {
         }
     }
     const int kept = symbol(to, c);
+    if (!toA && !t[c].empty() && !logs.read[c] && !watchMerge)
+        return linkSymbols(c, from, to, kept);
     // The rows of the ring given way, before any is relabelled.
     std::vector<int> &ring = relabelled;
     ring.clear();
@@ -977,6 +1034,8 @@ int equateSymbols(int c, int j, int k) {
             logChange(x, c);
             logSharing(x, c);
         }
+        if (!t[c].empty())
+            t[c][kept - 1] -= static_cast<int>(ring.size());
         if (t[c].empty() &&
             static_cast<std::size_t>(bs.mergedCount[c]) > static_cast<std::size_t>(dekn) / 16 + 4)
             writeOut(c);
@@ -1657,13 +1716,16 @@ int mergeFound(int d, int c, int target) {
     int changed = 0;
     std::vector<int> &held = t[c];
     const bool toA = holdsA(target, c);
+    // target's "b" in a written-out column, while it keeps it: a row alone
+    // that joins its ring leaves it as it is.
+    int targetSymbol = !toA && !held.empty() ? bSymbol(c, target) : cellA;
     for (int r : sweep.found) {
-        if (!held.empty() && held[r] == held[target] && held[r] != cellA)
-            continue; // the same "b"; a row with "a" holds cellA there
+        if (targetSymbol != cellA && held[r] != cellA && bSymbol(c, r) == targetSymbol)
+            continue; // the same "b"
         if (toA && !holdsA(r, c) && aloneWithB(r, c)) {
             // What equateSymbols does when a row alone with its "b" takes
             // "a", by the million here, without looking the symbols up again.
-            const int dropped = held.empty() ? r + 1 : held[r];
+            const int dropped = r + 1; // alone, with the symbol it started with
             if (!held.empty())
                 held[r] = cellA;
             markA(r, c);
@@ -1678,7 +1740,7 @@ int mergeFound(int d, int c, int target) {
             continue;
         }
         if (!toA && !held.empty() && bs.next[c][r] == r) {
-            const int dropped = held[r]; // a row found holds "b" in c
+            const int dropped = r + 1; // alone, with the symbol it started with
             const int kept = joinRing(c, r, target);
             if (watchMerge)
                 watchMerge(d, r, target, c, kept, dropped);
@@ -1686,6 +1748,8 @@ int mergeFound(int d, int c, int target) {
             continue;
         }
         changed |= mergeColumn(d, c, r, target);
+        if (targetSymbol != cellA)
+            targetSymbol = bSymbol(c, target);
     }
     return changed;
 }

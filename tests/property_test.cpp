@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -546,6 +547,91 @@ std::string largeProblem(std::mt19937 &random, int rows, const std::string &alph
         text += std::string("->") + attribute() + '\n';
     }
     return text;
+}
+
+// Which cells of each column hold one symbol, named in the order first met
+// down the column, "a" as 0: two tableaux whose symbols are named apart
+// compare equal when their cells agree alike.
+std::vector<std::vector<int>> agreementOf(const std::vector<std::vector<int>> &symbols) {
+    std::vector<std::vector<int>> named(symbols.size());
+    const std::size_t columns = symbols.empty() ? 0 : symbols[0].size();
+    for (std::size_t c = 0; c < columns; ++c) {
+        std::map<int, int> name{{0, 0}};
+        for (std::size_t r = 0; r < symbols.size(); ++r)
+            named[r].push_back(
+                name.emplace(symbols[r][c], static_cast<int>(name.size())).first->second);
+    }
+    return named;
+}
+
+// A few hundred rows, and dependencies whose right sides reach columns that
+// no left side holds: there a merge of two "b" symbols leads the rows of
+// one to the other instead of relabelling them, chains of such symbols
+// grow as groups merge, and a row with "a" there turns a whole chain "a".
+std::string linkedColumnsProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string leftSide = "ABCDEF", rightOnly = "WXY";
+    auto from = [&](const std::string &set) {
+        return set[pick(0, static_cast<int>(set.size()) - 1)];
+    };
+    std::string text;
+    for (int r = pick(60, 400); r > 0; --r) {
+        text += from(leftSide);
+        if (pick(0, 1))
+            text += std::string(",") + from(leftSide);
+        if (pick(0, 29) == 0)
+            text += std::string(",") + from(rightOnly);
+        text += '\n';
+    }
+    text += '\n';
+    for (int n = pick(3, 10); n > 0; --n) {
+        std::string left;
+        for (int k = pick(0, 9) == 0 ? 0 : pick(1, 2); k > 0; --k)
+            left += std::string(left.empty() ? "" : ",") + from(leftSide);
+        std::string right(1, from(rightOnly));
+        if (pick(0, 1))
+            right += std::string(",") + from(rightOnly);
+        if (pick(0, 2) == 0)
+            right += std::string(",") + from(leftSide);
+        text += left + "->" + right + '\n';
+    }
+    return text;
+}
+
+TEST(ChaseProperties, ColumnsOnNoLeftSideEndAsTheChaseByGroupsDoes) {
+    std::mt19937 random(3003);
+    int lossy = 0;
+    for (int i = 0; i < 600; ++i) {
+        const std::string problem = linkedColumnsProblem(random);
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChaseByGroups(
+            dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+        const int result = runChase();
+        EXPECT_EQ(result, expected.row) << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << problem;
+        lossy += result == -1;
+    }
+    EXPECT_GT(lossy, 60);
+}
+
+// Two groups of rows each come to share a "b" in W, which no left side
+// holds; D joins the two symbols, and C then turns the group of B "a"
+// there: the rows of A must turn with it.
+TEST(ChaseProperties, ALinkedSymbolTurnsAWhole) {
+    std::string problem;
+    for (int r = 0; r < 6; ++r)
+        problem += "A\nB\n";
+    problem += "A,D\nB,D\nB,C\nC,W\n\nA->W\nB->W\nD->W\nC->W\n";
+    loadProblem(problem);
+    const ReferenceOutcome expected = referenceChaseByGroups(
+        dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+    EXPECT_EQ(runChase(), expected.row);
+    const std::vector<std::string> letters = tableLetters();
+    EXPECT_EQ(letters, expected.letters);
+    const int w = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'W') - tfrom.begin());
+    EXPECT_TRUE(std::all_of(letters.begin(), letters.end(),
+                            [w](const std::string &row) { return row[w] == 'a'; }));
 }
 
 // Tableaux where a column's bits fill exactly one word or one word of gap

@@ -16,6 +16,9 @@
 struct ReferenceOutcome {
     int row;                          // the lowest complete row, or -1
     std::vector<std::string> letters; // the final tableau as "a" and "b"
+    // The final tableau's symbols, row by row, 0 for "a": only the chase by
+    // groups gives them. The names are its own; which cells agree is not.
+    std::vector<std::vector<int>> symbols;
 };
 
 inline ReferenceOutcome referenceChase(const std::vector<std::vector<int>> &components,
@@ -65,9 +68,9 @@ inline ReferenceOutcome referenceChase(const std::vector<std::vector<int>> &comp
         const std::vector<std::string> table = letters();
         for (int r = 0; r < rows; ++r)
             if (table[r] == std::string(columns, 'a'))
-                return {r, table};
+                return {r, table, {}};
         if (!changed)
-            return {-1, table};
+            return {-1, table, {}};
     }
 }
 
@@ -132,7 +135,7 @@ inline ReferenceOutcome referenceChaseByGroups(const std::vector<std::vector<int
             table.push_back(std::move(text));
         }
         if (complete != -1 || !changed)
-            return {complete, table};
+            return {complete, table, cell};
     }
 }
 
