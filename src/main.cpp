@@ -621,15 +621,14 @@ int countTrailingZeros(std::uint64_t bits) {
 #endif
 }
 
+// Counted in place: a build for any x86-64 has no popcount instruction, and
+// the compiler's builtin then calls a library routine that cost a tenth of
+// the time of wide left sides.
 int countOnes(std::uint64_t bits) {
-#if defined(__GNUC__)
-    return __builtin_popcountll(bits);
-#else
-    int n = 0;
-    for (; bits != 0; bits &= bits - 1)
-        ++n;
-    return n;
-#endif
+    bits -= bits >> 1 & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + (bits >> 2 & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
 }
 
 bool holdsA(int r, int c) { return (ab.aBits[word(c, r)] & bit(r)) != 0; }
