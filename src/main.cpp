@@ -2167,6 +2167,15 @@ bool readAtLeast(const std::vector<std::size_t> &from, const std::vector<std::si
     return true;
 }
 
+// Asks for the memory at p to be fetched, where the compiler can.
+inline void prefetch(const void *p) {
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 // Each waiting row of rule u joins its group, as dependency d, or starts
 // one; from what the last sweep of its left side found, when that had the
 // same rows waiting (see FoundRecord). Returns 1 when a cell changed.
@@ -2219,12 +2228,31 @@ int joinWaiting(int u, int d) {
         record.checkedAt = ~std::uint64_t{0};
     }
     sweep.filed = false;
+    // The waiting rows' cells lie far apart in a long column, and each costs
+    // a wait for memory: a replay asks for what it reads of the row a few
+    // rows ahead (its cell and ring, and where it is known to agree) while
+    // it merges this one.
+    const ColumnLists::List right = rules.ruleRight[u];
+    const bool ahead = replay && right.size() == 1 && !t[right[0]].empty();
+    const int known = agreement.setOf[rules.leftOf[u]];
+    const int *knownAhead = replay && known != -1 && !agreement.parent[known].empty()
+                                ? agreement.parent[known].data()
+                                : nullptr;
     for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
         const int y = sweep.waiting[k];
+        if (k + 8 < sweep.waiting.size()) {
+            const int later = sweep.waiting[k + 8];
+            if (ahead) {
+                prefetch(t[right[0]].data() + later);
+                prefetch(bs.next[right[0]].data() + later);
+            }
+            if (knownAhead)
+                prefetch(knownAhead + later);
+        }
         if (replay) {
             const int x = record.partner[k];
             if (x >= 0 && !knownToAgree(u, y, x))
-                changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
+                changed |= mergeRightSides(d, right, y, x);
             else if (x == foundNone && !takeTable)
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
         } else if (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y)) {
@@ -2234,7 +2262,7 @@ int joinWaiting(int u, int d) {
             record.partner.push_back(x);
             record.filed = record.filed || x == foundNone;
             if (x != foundNone && !knownToAgree(u, y, x))
-                changed |= mergeRightSides(d, rules.ruleRight[u], y, x);
+                changed |= mergeRightSides(d, right, y, x);
         }
         sweep.rowMark[y] = 0;
     }
