@@ -127,6 +127,9 @@ struct BSymbols {
     std::vector<int> sharedRows;  // sharedRows[c]: rows with their bit in sharedBits
     std::vector<char> linked;     // linked[c]: a symbol of written-out column c gave way
                                   //   without its rows relabelled (see linkSymbols)
+    std::vector<int> whole;       // whole[c]: the one "b" symbol that every row without
+                                  //   "a" holds in column c, kept apart, or 0 (see
+                                  //   joinWhole)
 };
 BSymbols bs;
 
@@ -639,6 +642,8 @@ std::uint64_t mergedKey(int r, int c) {
 
 // The symbol in row r, column c, before the column is written out.
 int symbolKeptApart(int r, int c) {
+    if (bs.whole[c] != 0)
+        return bs.whole[c];
     if (bs.mergedBits.test(c, r))
         return bs.merged.find(mergedKey(r, c))->second.first;
     return r + 1;
@@ -685,6 +690,13 @@ inline int symbol(int r, int c) {
 int ringNext(int r, int c) {
     if (!bs.next[c].empty())
         return bs.next[c][r];
+    if (bs.whole[c] != 0) { // the rows without "a", in order
+        int x = r;
+        do
+            x = x + 1 == dekn ? 0 : x + 1;
+        while (holdsA(x, c));
+        return x;
+    }
     if (bs.mergedBits.test(c, r))
         return bs.merged.find(mergedKey(r, c))->second.second;
     return r;
@@ -694,7 +706,9 @@ int ringNext(int r, int c) {
 // symbol there. Rings only ever grow while they hold "b", so a row that
 // merged holds an entry for is never alone.
 bool aloneWithB(int r, int c) {
-    return t[c].empty() ? !bs.mergedBits.test(c, r) : bs.next[c][r] == r;
+    if (!t[c].empty())
+        return bs.next[c][r] == r;
+    return bs.whole[c] == 0 && !bs.mergedBits.test(c, r);
 }
 
 void forgetMerged(int r, int c) {
@@ -797,6 +811,7 @@ void constructTable() {
     bs.sharedBits.reset(mezon, ab.words);
     bs.sharedRows.assign(mezon, 0);
     bs.linked.assign(mezon, 0);
+    bs.whole.assign(mezon, 0);
     sweep.turnedMark.assign(ab.gapWords, 0);
     sweep.turnedRows.assign(ab.words, 0);
     logs.bChanges.assign(mezon, std::vector<int>());
@@ -1022,6 +1037,7 @@ int equateSymbols(int c, int j, int k) {
             markA(x, c);
             logATurn(x, c);
         }
+        bs.whole[c] = 0; // its rows all hold "a" now
     } else {
         // One ring of the two: "to" is followed by the rows given way, then
         // by its old next row.
@@ -1703,9 +1719,31 @@ int findRowsToPromote(int c, bool wantHolder) {
 // map of merged cells would overflow with them, the column goes out as
 // arrays at once, where each row takes it directly.
 void writeOutForFound(int c, int target) {
-    if (t[c].empty() && !holdsA(target, c) &&
+    if (t[c].empty() && bs.whole[c] == 0 && !holdsA(target, c) &&
         sweep.found.size() > static_cast<std::size_t>(dekn) / 16 + 4)
         writeOut(c);
+}
+
+// When the rows found, target among them, are every row without "a" in
+// column c, each alone with its "b", they come to hold target's, and the
+// column need not be written out: it keeps that one symbol as whole[c]
+// (a file of a million rows and an empty left side over 250 columns would
+// otherwise write out two gigabytes). The same as mergeFound would do, row
+// by row, where nothing is logged and no watcher hears each merge; returns
+// whether it did so.
+bool joinWhole(int c, int target) {
+    const std::vector<int> &found = sweep.found;
+    if (!t[c].empty() || bs.whole[c] != 0 || bs.mergedCount[c] != 0 || logs.read[c] || watchMerge ||
+        holdsA(target, c) || found.size() < 2 ||
+        found.size() != static_cast<std::size_t>(dekn - ab.aCount[c]) ||
+        std::find(found.begin(), found.end(), target) == found.end())
+        return false;
+    const int merges = static_cast<int>(found.size()) - 1;
+    bs.whole[c] = target + 1; // alone, with the symbol it started with
+    bs.symbols[c] -= merges;
+    logs.mergesMade += static_cast<std::uint64_t>(merges);
+    logs.lastMerge[c] = logs.mergesMade;
+    return true;
 }
 
 // Merges each row found with target in column c, as dependency d; returns 1
@@ -1831,6 +1869,10 @@ int sweepAllAGroup(int u, int d) {
             continue;
         const int holder = repHolds ? rep : lowestHolder(c, seen);
         const int target = holder != -1 ? holder : rep != -1 ? rep : sweep.found[0];
+        if (joinWhole(c, target)) {
+            changed = 1;
+            continue;
+        }
         writeOutForFound(c, target);
         changed |= mergeFound(d, c, target);
     }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -632,6 +633,35 @@ TEST(ChaseProperties, ALinkedSymbolTurnsAWhole) {
     const int w = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'W') - tfrom.begin());
     EXPECT_TRUE(std::all_of(letters.begin(), letters.end(),
                             [w](const std::string &row) { return row[w] == 'a'; }));
+}
+
+// Every row without "a" in W comes to hold one symbol there at once (the
+// rows of A, by A->W), which C->W then finds again, and later meets the row
+// that holds "a" in W, once it holds "a" in A: every row of the column
+// turns "a". The same with an empty
+// left side, where W stays one "b" throughout, whatever merges there after.
+TEST(ChaseProperties, AColumnOfOneSymbolTurnsAWhole) {
+    std::string problem;
+    for (int r = 0; r < 40; ++r)
+        problem += r % 2 ? "A\n" : "A,C\n";
+    const std::string later = problem + "A,B\nB,W\n\nA->W\nC->W\nB->A\n";
+    const std::string empty = problem + "B\n\n->W\nC->B\nC->W\n";
+    for (const std::string &text : {later, empty}) {
+        loadProblem(text);
+        const ReferenceOutcome expected = referenceChaseByGroups(
+            dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+        EXPECT_EQ(runChase(), expected.row) << text;
+        EXPECT_EQ(tableLetters(), expected.letters) << text;
+        EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << text;
+        std::vector<int> rows(static_cast<std::size_t>(dekn));
+        std::iota(rows.begin(), rows.end(), 0);
+        const int w = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'W') - tfrom.begin());
+        const int symbol = symbolAt(0, w);
+        EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [&](int r) {
+            return symbolAt(r, w) == symbol;
+        })) << text;
+        EXPECT_EQ(rowsSharing(0, w).size(), symbol == cellA ? 1u : rows.size()) << text;
+    }
 }
 
 // Tableaux where a column's bits fill exactly one word or one word of gap
