@@ -705,7 +705,7 @@ int ringNext(int r, int c) {
 // Whether row r, which holds "b" in column c, is the only row with its
 // symbol there. Rings only ever grow while they hold "b", so a row that
 // merged holds an entry for is never alone.
-bool aloneWithB(int r, int c) {
+inline bool aloneWithB(int r, int c) {
     if (!t[c].empty())
         return bs.next[c][r] == r;
     return bs.whole[c] == 0 && !bs.mergedBits.test(c, r);
@@ -1756,10 +1756,13 @@ int mergeFound(int d, int c, int target) {
     // target's "b" in a written-out column, while it keeps it: a row alone
     // that joins its ring leaves it as it is.
     int targetSymbol = !toA && !held.empty() ? bSymbol(c, target) : cellA;
+    // A column kept apart with no "b" shared holds every "b" alone, and
+    // turning rows "a" shares none.
+    const bool allAlone = held.empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
     for (int r : sweep.found) {
         if (targetSymbol != cellA && held[r] != cellA && bSymbol(c, r) == targetSymbol)
             continue; // the same "b"
-        if (toA && !holdsA(r, c) && aloneWithB(r, c)) {
+        if (toA && !holdsA(r, c) && (allAlone || aloneWithB(r, c))) {
             // What equateSymbols does when a row alone with its "b" takes
             // "a", by the million here, without looking the symbols up again.
             const int dropped = r + 1; // alone, with the symbol it started with
