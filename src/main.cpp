@@ -666,11 +666,14 @@ int followLinks(int c, int r) {
 }
 
 // The symbol of row r, which holds "b" in written-out column c.
-inline int bSymbol(int c, int r) {
-    const int held = t[c][r];
+[[gnu::always_inline]] inline int bSymbol(int c, int r) {
+    const std::vector<int> &column = t[c];
+    const int held = column[r];
     if (held < 0)
         return r + 1;
-    return bs.linked[c] ? followLinks(c, r) : held;
+    if (!bs.linked[c] || column[held - 1] < 0) // no link, or one to where held started
+        return held;
+    return followLinks(c, r);
 }
 
 // The number of rows that hold "b" symbol s in written-out column c.
@@ -1718,7 +1721,7 @@ int findRowsToPromote(int c, bool wantHolder) {
 // When so many rows found are to share target's "b" in column c that the
 // map of merged cells would overflow with them, the column goes out as
 // arrays at once, where each row takes it directly.
-void writeOutForFound(int c, int target) {
+inline void writeOutForFound(int c, int target) {
     if (t[c].empty() && bs.whole[c] == 0 && !holdsA(target, c) &&
         sweep.found.size() > static_cast<std::size_t>(dekn) / 16 + 4)
         writeOut(c);
@@ -1750,6 +1753,8 @@ bool joinWhole(int c, int target) {
 // when a cell changed. Most of them often hold target's "b" already: in a
 // written-out column that is seen from the array alone.
 int mergeFound(int d, int c, int target) {
+    if (sweep.found.empty())
+        return 0; // as most sweeps of a pass find
     int changed = 0;
     std::vector<int> &held = t[c];
     const bool toA = holdsA(target, c);
