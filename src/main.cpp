@@ -115,7 +115,11 @@ class ColumnBits {
 // counts them; a written-out column (t[c] not empty) keeps its rings in
 // next[c] and nothing in merged; symbols[c] is the number of distinct
 // symbols in column c, "a" included; a row's bit in sharedBits, once set,
-// stays set. Written only by the merges (equateSymbols and its helpers).
+// stays set; linked[c] is set only in a written-out column that no rule has
+// on its left side; a column with whole[c] set is not written out and
+// keeps nothing in merged, and every row without "a" there holds that one
+// symbol, in one ring, until they all turn "a" together. Written only by
+// the merges (equateSymbols and its helpers).
 struct BSymbols {
     std::vector<std::vector<int>> next; // next[c]: the rings of column c, or empty
     std::unordered_map<std::uint64_t, std::pair<int, int>> merged; // {c, r}: symbol, next row
