@@ -599,20 +599,29 @@ std::string linkedColumnsProblem(std::mt19937 &random) {
     return text;
 }
 
+// Chases the problem, and expects it to end as the chase by groups does:
+// the same row, letters and cells that agree. Returns the row, or -1.
+int expectEndsAsTheChaseByGroups(const std::string &problem) {
+    loadProblem(problem);
+    const ReferenceOutcome expected = referenceChaseByGroups(
+        dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+    const int result = runChase();
+    EXPECT_EQ(result, expected.row) << problem;
+    EXPECT_EQ(tableLetters(), expected.letters) << problem;
+    EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << problem;
+    return result;
+}
+
+// The column of attribute x.
+int columnOf(char x) {
+    return static_cast<int>(std::find(tfrom.begin(), tfrom.end(), x) - tfrom.begin());
+}
+
 TEST(ChaseProperties, ColumnsOnNoLeftSideEndAsTheChaseByGroupsDoes) {
     std::mt19937 random(3003);
     int lossy = 0;
-    for (int i = 0; i < 600; ++i) {
-        const std::string problem = linkedColumnsProblem(random);
-        loadProblem(problem);
-        const ReferenceOutcome expected = referenceChaseByGroups(
-            dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-        const int result = runChase();
-        EXPECT_EQ(result, expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
-        EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << problem;
-        lossy += result == -1;
-    }
+    for (int i = 0; i < 600; ++i)
+        lossy += expectEndsAsTheChaseByGroups(linkedColumnsProblem(random)) == -1;
     EXPECT_GT(lossy, 60);
 }
 
@@ -624,13 +633,9 @@ TEST(ChaseProperties, ALinkedSymbolTurnsAWhole) {
     for (int r = 0; r < 6; ++r)
         problem += "A\nB\n";
     problem += "A,D\nB,D\nB,C\nC,W\n\nA->W\nB->W\nD->W\nC->W\n";
-    loadProblem(problem);
-    const ReferenceOutcome expected = referenceChaseByGroups(
-        dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    EXPECT_EQ(runChase(), expected.row);
+    expectEndsAsTheChaseByGroups(problem);
     const std::vector<std::string> letters = tableLetters();
-    EXPECT_EQ(letters, expected.letters);
-    const int w = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'W') - tfrom.begin());
+    const int w = columnOf('W');
     EXPECT_TRUE(std::all_of(letters.begin(), letters.end(),
                             [w](const std::string &row) { return row[w] == 'a'; }));
 }
@@ -638,8 +643,8 @@ TEST(ChaseProperties, ALinkedSymbolTurnsAWhole) {
 // Every row without "a" in W comes to hold one symbol there at once (the
 // rows of A, by A->W), which C->W then finds again, and later meets the row
 // that holds "a" in W, once it holds "a" in A: every row of the column
-// turns "a". The same with an empty
-// left side, where W stays one "b" throughout, whatever merges there after.
+// turns "a". The same with an empty left side, where W stays one "b"
+// throughout, whatever merges there after.
 TEST(ChaseProperties, AColumnOfOneSymbolTurnsAWhole) {
     std::string problem;
     for (int r = 0; r < 40; ++r)
@@ -647,15 +652,10 @@ TEST(ChaseProperties, AColumnOfOneSymbolTurnsAWhole) {
     const std::string later = problem + "A,B\nB,W\n\nA->W\nC->W\nB->A\n";
     const std::string empty = problem + "B\n\n->W\nC->B\nC->W\n";
     for (const std::string &text : {later, empty}) {
-        loadProblem(text);
-        const ReferenceOutcome expected = referenceChaseByGroups(
-            dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-        EXPECT_EQ(runChase(), expected.row) << text;
-        EXPECT_EQ(tableLetters(), expected.letters) << text;
-        EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << text;
+        expectEndsAsTheChaseByGroups(text);
         std::vector<int> rows(static_cast<std::size_t>(dekn));
         std::iota(rows.begin(), rows.end(), 0);
-        const int w = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'W') - tfrom.begin());
+        const int w = columnOf('W');
         const int symbol = symbolAt(0, w);
         EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [&](int r) {
             return symbolAt(r, w) == symbol;
