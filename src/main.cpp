@@ -777,21 +777,60 @@ void noteComplete(int r) {
         ab.completeRow = r;
 }
 
-void markA(int r, int c) {
-    std::uint64_t &bits = ab.aBits[word(c, r)];
-    bits |= bit(r);
-    if (allA.watched[c]) {
-        allA.turnAt[c * ab.gapWords + static_cast<unsigned>(r) / 4096] = ++allA.turns;
-        allA.lastTurn[c] = allA.turns;
+// A column's log is dropped when it outgrows an eighth of the rows (and a
+// few more, so that small tableaux see it happen too); a rule that has not
+// read a log of "b" relabellings all then sweeps all rows instead, and one
+// that has not read a log of rows turned "a" looks at the bits.
+void logTo(std::vector<int> &log, std::size_t &before, int r) {
+    log.push_back(r);
+    if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
+        before += log.size();
+        log.clear();
     }
-    if (bits == ~std::uint64_t{0}) {
-        const std::size_t i = word(c, r) - static_cast<std::size_t>(c) * ab.words;
-        ab.gaps[c * ab.gapWords + i / 64] &= ~bit(static_cast<int>(i % 64));
-    }
-    ++ab.aCount[c];
-    ++rowa[r];
-    noteComplete(r);
 }
+
+// Rows of one column turning "a": their bits, counts and marks, and the log
+// of the column's turns, with what does not change from row to row looked
+// up once. A tableau that ends all "a" turns nearly every cell, by the
+// hundred million.
+class ATurns {
+  public:
+    explicit ATurns(int c)
+        : c_(c), bits_(&ab.aBits[static_cast<std::size_t>(c) * ab.words]),
+          gaps_(&ab.gaps[static_cast<std::size_t>(c) * ab.gapWords]),
+          turnAt_(allA.watched[c] ? &allA.turnAt[static_cast<std::size_t>(c) * ab.gapWords]
+                                  : nullptr),
+          log_(logs.read[c] ? &logs.aTurns[c] : nullptr) {}
+    bool holdsA(int r) const { return (bits_[static_cast<unsigned>(r) / 64] & bit(r)) != 0; }
+    // Row r, without "a" in the column, holds it from now on.
+    void mark(int r) {
+        const std::size_t i = static_cast<unsigned>(r) / 64;
+        bits_[i] |= bit(r);
+        if (turnAt_ != nullptr) {
+            turnAt_[i / 64] = ++allA.turns;
+            allA.lastTurn[c_] = allA.turns;
+        }
+        if (bits_[i] == ~std::uint64_t{0})
+            gaps_[i / 64] &= ~bit(static_cast<int>(i % 64));
+        ++ab.aCount[c_];
+        ++rowa[r];
+        noteComplete(r);
+    }
+    // The turn of row r is logged for the rules that read the column.
+    void log(int r) {
+        if (log_ != nullptr)
+            logTo(*log_, logs.aTurnsBefore[c_], r);
+    }
+
+  private:
+    int c_;
+    std::uint64_t *bits_;
+    std::uint64_t *gaps_;
+    std::uint64_t *turnAt_; // nullptr: no wide left side watches the column
+    std::vector<int> *log_; // nullptr: no rule reads the column
+};
+
+void markA(int r, int c) { ATurns(c).mark(r); }
 
 // Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
 // starts as a symbol of its own: row r's is r + 1, in every column.
@@ -871,18 +910,6 @@ bool smallerRing(int c, int j, int k) {
     return p == j;
 }
 
-// A column's log is dropped when it outgrows an eighth of the rows (and a
-// few more, so that small tableaux see it happen too); a rule that has not
-// read a log of "b" relabellings all then sweeps all rows instead, and one
-// that has not read a log of rows turned "a" looks at the bits.
-void logTo(std::vector<int> &log, std::size_t &before, int r) {
-    log.push_back(r);
-    if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
-        before += log.size();
-        log.clear();
-    }
-}
-
 void logChange(int r, int c) {
     if (!logs.read[c])
         return;
@@ -891,11 +918,6 @@ void logChange(int r, int c) {
         bs.sharedBits.set(c, r);
         ++bs.sharedRows[c];
     }
-}
-
-void logATurn(int r, int c) {
-    if (logs.read[c])
-        logTo(logs.aTurns[c], logs.aTurnsBefore[c], r);
 }
 
 // Logs that row r now shares a "b" symbol in column c. The log is tidied
@@ -1036,13 +1058,14 @@ int equateSymbols(int c, int j, int k) {
         } while (r != from);
     }
     if (toA) {
+        ATurns turns(c);
         for (int x : ring) {
             if (!t[c].empty())
                 t[c][x] = kept;
             else
                 forgetMerged(x, c);
-            markA(x, c);
-            logATurn(x, c);
+            turns.mark(x);
+            turns.log(x);
         }
         bs.whole[c] = 0; // its rows all hold "a" now
     } else {
@@ -1753,42 +1776,55 @@ bool joinWhole(int c, int target) {
     return true;
 }
 
+// mergeFound where target holds "a" in column c: each row found takes it,
+// in the order found. A row alone with its "b" turns here, as equateSymbols
+// would turn it, without its symbols looked up again: a tableau that ends
+// all "a" turns nearly every cell this way. A row of a ring takes the rest
+// of its ring along, through mergeColumn. Returns 1 when a cell changed.
+int turnFoundA(int d, int c, int target) {
+    std::vector<int> &held = t[c];
+    const bool allAlone = held.empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
+    ATurns turns(c);
+    int changed = 0;
+    for (int r : sweep.found) {
+        if (turns.holdsA(r))
+            continue; // found twice, or in a ring that turned
+        if (!allAlone && !aloneWithB(r, c)) {
+            changed |= mergeColumn(d, c, r, target);
+            continue;
+        }
+        if (!held.empty())
+            held[static_cast<std::size_t>(r)] = cellA;
+        turns.mark(r);
+        turns.log(r);
+        --bs.symbols[c];
+        logs.lastMerge[c] = ++logs.mergesMade;
+        if (watchMerge) {
+            relabelled.assign(1, r);
+            watchMerge(d, r, target, c, cellA, r + 1); // alone, with the symbol it started with
+        }
+        changed = 1;
+    }
+    return changed;
+}
+
 // Merges each row found with target in column c, as dependency d; returns 1
 // when a cell changed. Most of them often hold target's "b" already: in a
 // written-out column that is seen from the array alone.
 int mergeFound(int d, int c, int target) {
     if (sweep.found.empty())
         return 0; // as most sweeps of a pass find
+    if (holdsA(target, c))
+        return turnFoundA(d, c, target);
     int changed = 0;
     std::vector<int> &held = t[c];
-    const bool toA = holdsA(target, c);
     // target's "b" in a written-out column, while it keeps it: a row alone
     // that joins its ring leaves it as it is.
-    int targetSymbol = !toA && !held.empty() ? bSymbol(c, target) : cellA;
-    // A column kept apart with no "b" shared holds every "b" alone, and
-    // turning rows "a" shares none.
-    const bool allAlone = held.empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
+    int targetSymbol = !held.empty() ? bSymbol(c, target) : cellA;
     for (int r : sweep.found) {
         if (targetSymbol != cellA && held[r] != cellA && bSymbol(c, r) == targetSymbol)
             continue; // the same "b"
-        if (toA && !holdsA(r, c) && (allAlone || aloneWithB(r, c))) {
-            // What equateSymbols does when a row alone with its "b" takes
-            // "a", by the million here, without looking the symbols up again.
-            const int dropped = r + 1; // alone, with the symbol it started with
-            if (!held.empty())
-                held[r] = cellA;
-            markA(r, c);
-            logATurn(r, c);
-            --bs.symbols[c];
-            logs.lastMerge[c] = ++logs.mergesMade;
-            if (watchMerge) {
-                relabelled.assign(1, r);
-                watchMerge(d, r, target, c, cellA, dropped);
-            }
-            changed = 1;
-            continue;
-        }
-        if (!toA && !held.empty() && bs.next[c][r] == r) {
+        if (!held.empty() && bs.next[c][r] == r) {
             const int dropped = r + 1; // alone, with the symbol it started with
             const int kept = joinRing(c, r, target);
             if (watchMerge)
