@@ -385,20 +385,19 @@ constexpr char settled = 2; // the rule can change nothing any more
 // the bit of one line set in nextVisit: its first line after the merge
 // that made it due, or its first line, for the next pass, when it has none
 // after; a rule visited and not due since, nor settled, is listed in
-// unmarked[c] for each of its left-side columns c, with the column's place
-// i on its left side; no rule is listed twice in one (listed, at
-// ruleLeft.start(u) + i for column ruleLeft[u][i], says whether it is),
-// but a rule due or settled since it was listed may still be; a merge in
-// column c makes the rules listed there due, but for those settled, and
-// empties the list. Only a sweep merges, and only in the swept rule's
-// right-side columns.
+// unmarked[c] for each of its left-side columns c; no rule is listed twice
+// in one (listed, at ruleLeft.start(u) + i for column ruleLeft[u][i], says
+// whether it is), but a rule due or settled since it was listed may still
+// be; a merge in column c makes the rules listed there due, but for those
+// settled, and empties the list. Only a sweep merges, and only in the swept
+// rule's right-side columns.
 struct Revisits {
-    std::vector<char> due;                // due[u]: rule u is to be visited
-    std::vector<std::uint64_t> nextVisit; // bit d % 64 of nextVisit[d / 64]: see above
-    std::vector<int> lines;               // the lines of each rule, in order, rule after rule
-    std::vector<int> linesStart;          // rule u's: from lines[linesStart[u]] on
-    std::vector<char> listed;             // see above
-    std::vector<std::vector<std::pair<int, int>>> unmarked; // unmarked[c]: {u, i}, see above
+    std::vector<char> due;                  // due[u]: rule u is to be visited
+    std::vector<std::uint64_t> nextVisit;   // bit d % 64 of nextVisit[d / 64]: see above
+    std::vector<int> lines;                 // the lines of each rule, in order, rule after rule
+    std::vector<int> linesStart;            // rule u's: from lines[linesStart[u]] on
+    std::vector<char> listed;               // see above
+    std::vector<std::vector<int>> unmarked; // unmarked[c]: see above
 };
 Revisits revisits;
 
@@ -1401,7 +1400,7 @@ void prepareRevisits() {
         revisits.nextVisit[static_cast<std::size_t>(d) / 64] |= bit(d);
     }
     revisits.listed.assign(rules.ruleLeft.totalColumns(), 0);
-    revisits.unmarked.assign(mezon, std::vector<std::pair<int, int>>());
+    revisits.unmarked.assign(mezon, std::vector<int>());
 }
 
 void prepareRules() {
@@ -2475,16 +2474,18 @@ void listAsVisited(int u) {
     for (std::size_t i = 0; i < left.size(); ++i)
         if (!revisits.listed[start + i]) {
             revisits.listed[start + i] = 1;
-            revisits.unmarked[left[i]].emplace_back(u, static_cast<int>(i));
+            revisits.unmarked[left[i]].push_back(u);
         }
 }
 
 // A merge touched column c while line d was visited: the rules with c on
 // the left side are due.
 void markDue(int c, int d) {
-    for (const auto &[v, i] : revisits.unmarked[c]) {
-        revisits.listed[rules.ruleLeft.start(static_cast<std::size_t>(v)) +
-                        static_cast<std::size_t>(i)] = 0;
+    for (int v : revisits.unmarked[c]) {
+        const ColumnLists::List left = rules.ruleLeft[v];
+        const std::size_t i =
+            static_cast<std::size_t>(std::find(left.begin(), left.end(), c) - left.begin());
+        revisits.listed[rules.ruleLeft.start(static_cast<std::size_t>(v)) + i] = 0;
         if (rules.swept[v] == settled || revisits.due[static_cast<std::size_t>(v)])
             continue;
         revisits.due[static_cast<std::size_t>(v)] = 1;
