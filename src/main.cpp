@@ -210,9 +210,13 @@ ChangeLogs logs;
 // the rules with that left side: as of mergesMade == when, they hold one
 // symbol in each column of `one`. It holds for as long as no left-side
 // column has had a merge since: merges elsewhere only join symbols.
+// Apart from that, noneAt is 1 + the sum of aCount over the left side's
+// columns when the last look found no row with "a" throughout, or 0: rows
+// only gain "a", so while the sum stays there is still none.
 struct AllAGroupRecord {
     std::uint64_t when = 0;
     std::bitset<256> one;
+    std::uint64_t noneAt = 0;
 };
 
 // An open hash table of rows, one per group of rows that agree on a left
@@ -1860,13 +1864,9 @@ template <class Words> int lowestRow(Words words) {
     return -1;
 }
 
-// A row that holds "a" in every left-side column of the rule being swept,
-// or -1.
-int findAllA() {
-    const ColumnLists::List left = aOrder();
-    for (int x : left)
-        if (ab.aCount[x] == 0)
-            return -1;
+// The lowest row that holds "a" in every column of left, the rule being
+// swept's aOrder, or -1.
+int lowestAllA(ColumnLists::List left) {
     if (left.size() == 1)
         return lowestRow(
             [first = &ab.aBits[left[0] * ab.words]](std::size_t i) { return first[i]; });
@@ -1876,6 +1876,26 @@ int findAllA() {
             return first[i] & second[i];
         });
     return lowestRow([](std::size_t i) { return allAWord(i); });
+}
+
+// A row that holds "a" in every left-side column of the rule being swept,
+// or -1. Two columns often hold "a" in no row alike, and then every rule of
+// their left side would read both to the end: the first says so in its
+// AllAGroupRecord, for the rest until one of the columns gains "a".
+int findAllA() {
+    const ColumnLists::List left = aOrder();
+    for (int x : left)
+        if (ab.aCount[x] == 0)
+            return -1;
+    AllAGroupRecord &known = rules.allAGroups[rules.leftOf[sweep.rule]];
+    std::uint64_t counts = 1;
+    for (int c : rules.ruleLeft[sweep.rule])
+        counts += static_cast<std::uint64_t>(ab.aCount[c]);
+    if (known.noneAt == counts)
+        return -1;
+    const int row = lowestAllA(left);
+    known.noneAt = row == -1 ? counts : 0;
+    return row;
 }
 
 // The lowest row with "a" in every left-side column of the rule being swept
@@ -1898,7 +1918,7 @@ int lowestHolder(int c, int seen) {
 
 // The group of rows that hold "a" in every left-side column of rule u: in
 // each right-side column, its rows take "a" where one of them holds it, and
-// one symbol anyway.
+// one symbol anyway. rules.allAGroup[u] is what findAllA has just found.
 int sweepAllAGroup(int u, int d) {
     const ColumnLists::List left = rules.ruleLeft[u];
     AllAGroupRecord &known = rules.allAGroups[rules.leftOf[u]];
@@ -1911,6 +1931,8 @@ int sweepAllAGroup(int u, int d) {
             continue;
         known.one.set(c); // once merged below
         const int rep = rules.allAGroup[u];
+        if (rep == -1)
+            continue; // findAllA found no row with "a" throughout the left side
         const bool repHolds = rep != -1 && holdsA(rep, c);
         const int seen = findRowsToPromote(c, !repHolds);
         if (sweep.found.empty())
