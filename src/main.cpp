@@ -2169,7 +2169,9 @@ int collectWaiting(int u, int d) {
     if (unread == 0)
         return 0;
     const bool dropped = unread > static_cast<std::size_t>(dekn);
-    sweep.readBefore.assign(rules.readATo(u), rules.readATo(u) + left.size());
+    sweep.readBefore.resize(left.size());
+    for (std::size_t i = 0; i < left.size(); ++i)
+        sweep.readBefore[i] = rules.readATo(u)[i];
     // A short log is read, whatever the words, while the group with "a"
     // throughout holds a "b" on the right side: every word would find all
     // of its rows there, the log only those that turned.
@@ -2464,8 +2466,13 @@ int sweepRule(int u, int d) {
     sweep.allA =
         rules.ruleLeft[u].size() > 2 ? allAWordsOf(rules.leftOf[u], rules.ruleLeft[u]) : nullptr;
     const std::size_t width = rules.ruleLeft[u].size();
-    sweep.readFrom.assign(rules.readUpTo(u), rules.readUpTo(u) + width);
-    sweep.readFrom.insert(sweep.readFrom.end(), rules.readATo(u), rules.readATo(u) + width);
+    // A few entries, copied a visit of every rule: a loop, where a copy
+    // would call into the library for each.
+    sweep.readFrom.resize(2 * width);
+    for (std::size_t i = 0; i < width; ++i) {
+        sweep.readFrom[i] = rules.readUpTo(u)[i];
+        sweep.readFrom[width + i] = rules.readATo(u)[i];
+    }
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
     if (changed == -1)
         changed = sweepAllRows(u, d);
