@@ -1588,10 +1588,12 @@ template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
         for (std::size_t i = from; i < from + n; ++i) {
             const std::uint64_t all = allA(i);
             addBits(all & ~inC[i], i);
+            if (holder != -1)
+                continue; // found, or not wanted
             std::uint64_t held = all & inC[i];
             if (i + 1 == ab.words && dekn % 64 != 0)
                 held &= ~(~std::uint64_t{0} << (dekn % 64)); // not the rows past the last
-            if (holder == -1 && held != 0)
+            if (held != 0)
                 holder = static_cast<int>(i * 64) + countTrailingZeros(held);
         }
     };
