@@ -312,6 +312,22 @@ struct FoundRecord {
 constexpr int foundNone = -1;  // a waiting row that found no group and was filed
 constexpr int passedOver = -2; // a waiting row that cannot agree with another row
 
+// A visit of a rule that found nothing to take up, for the other rules of
+// its left side. From where it began to read (from: its readUpTo, then its
+// readATo) to the logs' ends, no row took another "b" in a left-side
+// column, no row that turned "a" there holds "a" throughout the left side,
+// and no row is left that may agree with another on it. While no left-side
+// column has had a merge since (epoch, as leftEpoch), the logs end where
+// they did, and rows hold there what they did: a rule of that left side
+// that had read at least as far finds the same in what it has not read,
+// whatever its right side, and has nothing to do. Many rules on few left
+// sides, visited in turn after a row turned "a", so pass over its rows once.
+struct QuietRecord {
+    int leftSide = -1; // the left side, numbered as Rules::leftOf; -1: none
+    std::uint64_t epoch = 0;
+    std::vector<std::size_t> from;
+};
+
 // Rows known to agree on every column of a set that holds the right-side
 // columns of the rules of one left side, or of a few left sides whose rules
 // reach nearly the same columns: a union-find over rows for each set.
@@ -372,6 +388,9 @@ struct Rules {
     // with others each keep theirs, and the records cost no more than a few
     // ints per row.
     std::array<FoundRecord, 4> found; // found[leftOf[u] % 4]: see FoundRecord
+    // The rules of a left side lie among those of many others: a record for
+    // each of a few hundred, at no more than a few kilobytes.
+    std::array<QuietRecord, 256> quiet; // quiet[leftOf[u] % 256]: see QuietRecord
     // Up to two rules that cover rule u: each has one left-side column, one
     // of u's, and every column of u's right side on its own. Rows that agree
     // on u's left side agree on that column: once such a rule has had its
@@ -418,6 +437,8 @@ struct Sweep {
     std::vector<std::uint64_t> turnedRows; // turnedRows[i]: the rows of listed word i that
                                            //   turned "a", zero in every other word
     bool turnedEvery = false;              // instead of turnedWords: every word
+    bool noneTurnedAllA = false;           // collectWaiting saw every row turned "a", and
+                                           //   none holds "a" throughout the left side
     bool filed = false;                    // a row was filed in its table, or it grew
     bool ownTable = false;                 // its table is as its last sweep left it, or new
     std::vector<std::size_t> readFrom;     // see FoundRecord::readFrom
@@ -1421,6 +1442,7 @@ void prepareRules() {
                 allA.watched[c] = 1;
     rules.tables = GroupTables();
     rules.found.fill(FoundRecord());
+    rules.quiet.fill(QuietRecord());
     rules.swept.assign(count, 0);
     rules.readUpToAll.assign(rules.ruleLeft.totalColumns(), 0);
     rules.readAToAll.assign(rules.ruleLeft.totalColumns(), 0);
@@ -2161,6 +2183,7 @@ int joinAllAGroup(int u, int d) {
 int collectWaiting(int u, int d) {
     sweep.waiting.clear();
     sweep.surplus = false;
+    sweep.noneTurnedAllA = false;
     ++sweep.markNow;
     const ColumnLists::List left = rules.ruleLeft[u];
     for (std::size_t i = 0; i < left.size(); ++i)
@@ -2168,8 +2191,10 @@ int collectWaiting(int u, int d) {
             return -1;
     collectFrom(logs.changes, logs.changesBefore, left, rules.readUpTo(u));
     const std::size_t unread = aTurnsUnread(u);
-    if (unread == 0)
+    if (unread == 0) {
+        sweep.noneTurnedAllA = true;
         return 0;
+    }
     const bool dropped = unread > static_cast<std::size_t>(dekn);
     sweep.readBefore.resize(left.size());
     for (std::size_t i = 0; i < left.size(); ++i)
@@ -2182,6 +2207,10 @@ int collectWaiting(int u, int d) {
         rep != -1 && std::any_of(rules.ruleRight[u].begin(), rules.ruleRight[u].end(),
                                  [rep](int c) { return !holdsA(rep, c); });
     listTurnedWords(u, dropped || (unread * 8 > ab.words && (unread > 64 || !groupHoldsB)));
+    sweep.noneTurnedAllA =
+        !sweep.turnedEvery &&
+        std::none_of(sweep.turnedWords.begin(), sweep.turnedWords.end(),
+                     [](std::size_t i) { return (allAWord(i) & sweep.turnedRows[i]) != 0; });
     const int changed = joinAllAGroup(u, d);
     // With one left-side column, every row turned "a" there has joined the
     // group above. With more, the log's rows wait when they are fewer than
@@ -2393,6 +2422,35 @@ int joinWaiting(int u, int d) {
     return changed;
 }
 
+// Whether rule u, swept before, has nothing to do by its left side's
+// QuietRecord; if so, it has read the logs to their ends.
+bool quietByRecord(int u) {
+    const int l = rules.leftOf[u];
+    const QuietRecord &record = rules.quiet[static_cast<std::size_t>(l) % rules.quiet.size()];
+    if (record.leftSide != l || record.epoch != leftEpoch(u))
+        return false;
+    const ColumnLists::List left = rules.ruleLeft[u];
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        const std::size_t upTo = rules.readUpTo(u)[i], aTo = rules.readATo(u)[i];
+        // A log dropped where it has not read is swept as it always is.
+        if (upTo < record.from[i] || aTo < record.from[left.size() + i] ||
+            upTo < logs.changesBefore[left[i]] || aTo < logs.aTurnsBefore[left[i]])
+            return false;
+    }
+    markReadToEnd(u);
+    return true;
+}
+
+// Rule u's visit, just made, found nothing to take up: the other rules of
+// its left side need not look again (see QuietRecord).
+void noteQuiet(int u) {
+    const int l = rules.leftOf[u];
+    QuietRecord &record = rules.quiet[static_cast<std::size_t>(l) % rules.quiet.size()];
+    record.leftSide = l;
+    record.epoch = leftEpoch(u);
+    record.from = sweep.readFrom;
+}
+
 // Whether rule u has nothing to do, by the latest record of its left side
 // (see KnownAgreement): no merge touched a left-side column since it was
 // made, and no row with "a" throughout the left side was there to join; u
@@ -2462,6 +2520,8 @@ int sweepRule(int u, int d) {
         return 0;
     if (agreesByRecord(u))
         return 0;
+    if (rules.swept[u] && quietByRecord(u))
+        return 0;
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
     sweep.rule = u;
     sweep.aOrderSet = false;
@@ -2476,6 +2536,12 @@ int sweepRule(int u, int d) {
         sweep.readFrom[width + i] = rules.readATo(u)[i];
     }
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
+    // With no row with "a" throughout, none turned into it.
+    if (changed == 0 && sweep.waiting.empty() &&
+        (sweep.noneTurnedAllA || rules.allAGroup[u] == -1)) {
+        noteQuiet(u);
+        return 0;
+    }
     if (changed == -1)
         changed = sweepAllRows(u, d);
     changed |= joinWaiting(u, d);
