@@ -320,8 +320,9 @@ constexpr int passedOver = -2; // a waiting row that cannot agree with another r
 // column has had a merge since (epoch, as leftEpoch), the logs end where
 // they did, and rows hold there what they did: a rule of that left side
 // that had read at least as far finds the same in what it has not read,
-// whatever its right side, and has nothing to do. Many rules on few left
-// sides, visited in turn after a row turned "a", so pass over its rows once.
+// whatever its right side, and has nothing to do. Where many rules share a
+// few left sides, rows turned "a" that none of them has a use for are so
+// looked at once for each left side, not once for each rule.
 struct QuietRecord {
     int leftSide = -1; // the left side, numbered as Rules::leftOf; -1: none
     std::uint64_t epoch = 0;
@@ -437,8 +438,9 @@ struct Sweep {
     std::vector<std::uint64_t> turnedRows; // turnedRows[i]: the rows of listed word i that
                                            //   turned "a", zero in every other word
     bool turnedEvery = false;              // instead of turnedWords: every word
-    bool noneTurnedAllA = false;           // collectWaiting saw every row turned "a", and
-                                           //   none holds "a" throughout the left side
+    bool noneTurnedAllA = false;           // collectWaiting listed each row turned "a" since
+                                           //   the rule last looked, and none holds "a"
+                                           //   throughout the left side
     bool filed = false;                    // a row was filed in its table, or it grew
     bool ownTable = false;                 // its table is as its last sweep left it, or new
     std::vector<std::size_t> readFrom;     // see FoundRecord::readFrom
