@@ -1959,12 +1959,12 @@ int sweepAllAGroup(int u, int d) {
         const int rep = rules.allAGroup[u];
         if (rep == -1)
             continue; // findAllA found no row with "a" throughout the left side
-        const bool repHolds = rep != -1 && holdsA(rep, c);
+        const bool repHolds = holdsA(rep, c);
         const int seen = findRowsToPromote(c, !repHolds);
         if (sweep.found.empty())
             continue;
         const int holder = repHolds ? rep : lowestHolder(c, seen);
-        const int target = holder != -1 ? holder : rep != -1 ? rep : sweep.found[0];
+        const int target = holder != -1 ? holder : rep;
         if (joinWhole(c, target)) {
             changed = 1;
             continue;
