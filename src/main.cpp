@@ -1608,10 +1608,23 @@ template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
     sweep.found.clear();
     const std::uint64_t *inC = &ab.aBits[static_cast<std::size_t>(c) * ab.words];
     int holder = wantHolder ? -1 : -2; // -2: not wanted
+    // found is kept longer than the rows in it, by room for eight more words
+    // of rows: most words hold none or one, and the first is written
+    // whether or not it is there, without a branch to guess.
+    std::vector<int> &found = sweep.found;
+    std::size_t count = 0;
     const auto take = [&](std::size_t from, std::size_t n) {
+        if (found.size() < count + 8 * 64)
+            found.resize(std::max(found.size() * 2, count + 8 * 64));
+        int *rows = found.data();
         for (std::size_t i = from; i < from + n; ++i) {
             const std::uint64_t all = allA(i);
-            addBits(all & ~inC[i], i);
+            std::uint64_t bits = all & ~inC[i];
+            const int base = static_cast<int>(i * 64);
+            rows[count] = base + countTrailingZeros(bits | std::uint64_t{1} << 63);
+            count += bits != 0;
+            for (bits &= bits - 1; bits != 0; bits &= bits - 1)
+                rows[count++] = base + countTrailingZeros(bits);
             if (holder != -1)
                 continue; // found, or not wanted
             std::uint64_t held = all & inC[i];
@@ -1637,6 +1650,7 @@ template <class AllA> int scanForPromotion(int c, bool wantHolder, AllA allA) {
         }
         take(from, end - from);
     }
+    found.resize(count);
     return std::max(holder, -1);
 }
 
