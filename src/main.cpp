@@ -308,6 +308,8 @@ struct FoundRecord {
     std::uint64_t checkedAt = ~std::uint64_t{0}; // KnownAgreement::unions when its pairs
     bool allKnown = false;                       //   were last checked, and whether each
                                                  //   pair was known to agree then
+    std::vector<int> unknown;                    // the k of each pair not known to agree when
+    std::uint64_t unknownAt = ~std::uint64_t{0}; //   KnownAgreement::unions was unknownAt
 };
 constexpr int foundNone = -1;  // a waiting row that found no group and was filed
 constexpr int passedOver = -2; // a waiting row that cannot agree with another row
@@ -2340,6 +2342,88 @@ inline void prefetch(const void *p) {
 // Each waiting row of rule u joins its group, as dependency d, or starts
 // one; from what the last sweep of its left side found, when that had the
 // same rows waiting (see FoundRecord). Returns 1 when a cell changed.
+// The pairs of record, a record of rule u's left side, that are not known
+// to agree on the right-side columns of its set, as FoundRecord::unknown.
+const std::vector<int> &unknownPairs(int u, FoundRecord &record) {
+    if (record.unknownAt == agreement.unions)
+        return record.unknown;
+    record.unknownAt = agreement.unions;
+    record.unknown.clear();
+    for (std::size_t k = 0; k < record.waiting.size(); ++k)
+        if (record.partner[k] >= 0 && !knownToAgree(u, record.waiting[k], record.partner[k]))
+            record.unknown.push_back(static_cast<int>(k));
+    return record.unknown;
+}
+
+// A replay of record by rule u, as dependency d, where no waiting row is to
+// be looked up: each pair not known to agree is merged on the right side,
+// in order. The waiting rows' cells lie far apart in a long column, and
+// each costs a wait for memory: the cell and ring of the row a few pairs
+// ahead are asked for while this one merges.
+int replayUnknown(int u, int d, FoundRecord &record) {
+    const ColumnLists::List right = rules.ruleRight[u];
+    const std::vector<int> &unknown = unknownPairs(u, record);
+    const bool ahead = right.size() == 1 && !t[right[0]].empty();
+    int changed = 0;
+    for (std::size_t j = 0; j < unknown.size(); ++j) {
+        if (ahead && j + 8 < unknown.size()) {
+            const int later = record.waiting[static_cast<std::size_t>(unknown[j + 8])];
+            prefetch(t[right[0]].data() + later);
+            prefetch(bs.next[right[0]].data() + later);
+        }
+        const std::size_t k = static_cast<std::size_t>(unknown[j]);
+        changed |= mergeRightSides(d, right, record.waiting[k], record.partner[k]);
+    }
+    return changed;
+}
+
+// Takes up each waiting row of rule u in order, as dependency d: in a
+// replay of record, as the pairs there say, looking up the rows that found
+// none unless the table is taken; else looked up, and noted in record.
+int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
+    const ColumnLists::List left = rules.ruleLeft[u];
+    int changed = 0;
+    // The waiting rows' cells lie far apart in a long column, and each costs
+    // a wait for memory: a replay asks for what it reads of the row a few
+    // rows ahead (its cell and ring, and where it is known to agree) while
+    // it merges this one.
+    const ColumnLists::List right = rules.ruleRight[u];
+    const bool ahead = replay && right.size() == 1 && !t[right[0]].empty();
+    const int known = agreement.setOf[rules.leftOf[u]];
+    const int *knownAhead = replay && known != -1 && !agreement.parent[known].empty()
+                                ? agreement.parent[known].data()
+                                : nullptr;
+    for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
+        const int y = sweep.waiting[k];
+        if (k + 8 < sweep.waiting.size()) {
+            const int later = sweep.waiting[k + 8];
+            if (ahead) {
+                prefetch(t[right[0]].data() + later);
+                prefetch(bs.next[right[0]].data() + later);
+            }
+            if (knownAhead)
+                prefetch(knownAhead + later);
+        }
+        if (replay) {
+            const int x = record.partner[k];
+            if (x >= 0 && !knownToAgree(u, y, x))
+                changed |= mergeRightSides(d, right, y, x);
+            else if (x == foundNone && !takeTable)
+                changed |= joinGroup(u, d, y); // none then: looked up, and filed
+        } else if (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y)) {
+            record.partner.push_back(passedOver);
+        } else {
+            const int x = findInGroups(u, y);
+            record.partner.push_back(x);
+            record.filed = record.filed || x == foundNone;
+            if (x != foundNone && !knownToAgree(u, y, x))
+                changed |= mergeRightSides(d, right, y, x);
+        }
+        sweep.rowMark[y] = 0;
+    }
+    return changed;
+}
+
 int joinWaiting(int u, int d) {
     if (sweep.waiting.empty())
         return 0; // a table not its own stays so, and is seen to the next time
@@ -2387,45 +2471,15 @@ int joinWaiting(int u, int d) {
         record.tookUp = 1;
         record.joined = false;
         record.checkedAt = ~std::uint64_t{0};
+        record.unknownAt = ~std::uint64_t{0};
     }
     sweep.filed = false;
-    // The waiting rows' cells lie far apart in a long column, and each costs
-    // a wait for memory: a replay asks for what it reads of the row a few
-    // rows ahead (its cell and ring, and where it is known to agree) while
-    // it merges this one.
-    const ColumnLists::List right = rules.ruleRight[u];
-    const bool ahead = replay && right.size() == 1 && !t[right[0]].empty();
-    const int known = agreement.setOf[rules.leftOf[u]];
-    const int *knownAhead = replay && known != -1 && !agreement.parent[known].empty()
-                                ? agreement.parent[known].data()
-                                : nullptr;
-    for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
-        const int y = sweep.waiting[k];
-        if (k + 8 < sweep.waiting.size()) {
-            const int later = sweep.waiting[k + 8];
-            if (ahead) {
-                prefetch(t[right[0]].data() + later);
-                prefetch(bs.next[right[0]].data() + later);
-            }
-            if (knownAhead)
-                prefetch(knownAhead + later);
-        }
-        if (replay) {
-            const int x = record.partner[k];
-            if (x >= 0 && !knownToAgree(u, y, x))
-                changed |= mergeRightSides(d, right, y, x);
-            else if (x == foundNone && !takeTable)
-                changed |= joinGroup(u, d, y); // none then: looked up, and filed
-        } else if (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y)) {
-            record.partner.push_back(passedOver);
-        } else {
-            const int x = findInGroups(u, y);
-            record.partner.push_back(x);
-            record.filed = record.filed || x == foundNone;
-            if (x != foundNone && !knownToAgree(u, y, x))
-                changed |= mergeRightSides(d, right, y, x);
-        }
-        sweep.rowMark[y] = 0;
+    if (replay && (takeTable || !record.filed)) {
+        // No row is looked up in a table, so none needs its mark taken off:
+        // only the pairs not known to agree are visited.
+        changed |= replayUnknown(u, d, record);
+    } else {
+        changed |= joinEach(u, d, record, replay, takeTable);
     }
     if (sweep.filed)
         rules.tables[rules.groups[u]].version = ++rules.versions;
