@@ -427,8 +427,11 @@ struct Revisits {
 };
 Revisits revisits;
 
-// Scratch of the sweep under way. Invariants: between sweeps no row holds
-// rowMark[r] == markNow, and turnedMark is all clear; markNow only grows.
+// Scratch of the sweep under way. Invariants: a sweep moves markNow on
+// before it marks a row, so that no row holds rowMark[r] == markNow but one
+// waiting in it (a replay that looks no row up leaves its rows marked, as
+// nothing reads the marks again before the next sweep moves on); between
+// sweeps turnedMark is all clear; markNow only grows.
 struct Sweep {
     std::vector<int> found;                // rows found by a word-wise search
     std::vector<std::size_t> rowMark;      // rows waiting in the sweep under way
