@@ -1113,8 +1113,13 @@ int equateSymbols(int c, int j, int k) {
         }
         if (!t[c].empty())
             t[c][kept - 1] -= static_cast<int>(ring.size());
+        // A cell kept apart costs some forty bytes and a lookup in the map,
+        // a written-out column eight bytes a row: a column goes out once a
+        // sixty-fourth of its rows are kept apart, where the map would cost
+        // less than a byte a row, and a column that many rules merge row by
+        // row soon leaves the map.
         if (t[c].empty() &&
-            static_cast<std::size_t>(bs.mergedCount[c]) > static_cast<std::size_t>(dekn) / 16 + 4)
+            static_cast<std::size_t>(bs.mergedCount[c]) > static_cast<std::size_t>(dekn) / 64 + 4)
             writeOut(c);
     }
     --bs.symbols[c];
