@@ -309,7 +309,9 @@ struct FoundRecord {
     bool allKnown = false;                       //   were last checked, and whether each
                                                  //   pair was known to agree then
     std::vector<int> unknown;                    // the k of each pair not known to agree when
-    std::uint64_t unknownAt = ~std::uint64_t{0}; //   KnownAgreement::unions was unknownAt
+    std::uint64_t unknownAt = ~std::uint64_t{0}; //   KnownAgreement::unions was unknownAt: as
+                                                 //   pairs are only ever joined, an earlier
+                                                 //   list holds these, and maybe more
 };
 constexpr int foundNone = -1;  // a waiting row that found no group and was filed
 constexpr int passedOver = -2; // a waiting row that cannot agree with another row
@@ -2347,9 +2349,6 @@ inline void prefetch(const void *p) {
 #endif
 }
 
-// Each waiting row of rule u joins its group, as dependency d, or starts
-// one; from what the last sweep of its left side found, when that had the
-// same rows waiting (see FoundRecord). Returns 1 when a cell changed.
 // The pairs of record, a record of rule u's left side, that are not known
 // to agree on the right-side columns of its set, as FoundRecord::unknown.
 const std::vector<int> &unknownPairs(int u, FoundRecord &record) {
@@ -2432,6 +2431,9 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
     return changed;
 }
 
+// Each waiting row of rule u joins its group, as dependency d, or starts
+// one; from what the last sweep of its left side found, when that had the
+// same rows waiting (see FoundRecord). Returns 1 when a cell changed.
 int joinWaiting(int u, int d) {
     if (sweep.waiting.empty())
         return 0; // a table not its own stays so, and is seen to the next time
