@@ -2319,15 +2319,25 @@ void joinOnceAllTookUp(FoundRecord &record) {
         std::iota(parent.begin(), parent.end(), 0);
     }
     const ColumnLists::List missing = agreement.missing[static_cast<std::size_t>(l)];
-    for (std::size_t k = 0; k < record.waiting.size(); ++k) {
+    const auto join = [&](std::size_t k) {
         if (record.partner[k] < 0 || !rowsAgree(missing, record.waiting[k], record.partner[k]))
-            continue;
+            return;
         const int j = agreementClass(parent, record.waiting[k]);
         const int i = agreementClass(parent, record.partner[k]);
         if (i != j) {
             parent[std::max(i, j)] = std::min(i, j);
             ++agreement.unions;
         }
+    };
+    // A pair left out of a list of the pairs not known to agree was joined
+    // already, and joining it again would change nothing: where a replay
+    // made the list, only its pairs are looked at.
+    if (record.unknownAt != ~std::uint64_t{0}) {
+        for (int k : record.unknown)
+            join(static_cast<std::size_t>(k));
+    } else {
+        for (std::size_t k = 0; k < record.waiting.size(); ++k)
+            join(k);
     }
 }
 
@@ -2563,7 +2573,8 @@ bool agreesByRecord(int u) {
     rules.swept[u] = 1;
     markReadToEnd(u);
     ++record.tookUp;
-    joinOnceAllTookUp(record);
+    // Every pair is known to agree already: joining them would change nothing.
+    record.joined = true;
     return true;
 }
 
