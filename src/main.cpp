@@ -459,11 +459,10 @@ struct Sweep {
     // other rule must look up in a table of its own.
     bool surplus = false;
     // Of the rule whose waiting rows join their groups: its left-side
-    // columns, each with the symbol that every row holds there or -1, and
-    // those where the rows differ. Its merges touch no left-side column, so
-    // both hold throughout.
-    std::vector<std::pair<int, int>> leftSymbols;
+    // columns where the rows differ. Its merges touch no left-side column,
+    // so this holds throughout.
     std::vector<int> varied;
+    std::uint64_t oneHash = 0; // and the parts of a row's hash that the others add
     // Of the rule being swept, when its left side has more than two
     // columns: those where some row lacks "a", fewest "a" first. A row
     // holds "a" throughout the left side when it does throughout these,
@@ -1473,16 +1472,25 @@ void prepareRules() {
             logs.read[c] = 1;
 }
 
+// What column c holding symbol s adds to the hash of a row. The parts are
+// summed: a column where every row holds one symbol adds the same to each
+// row, and wide left sides often hold many such columns, so the rule's
+// joinWaiting adds those once (Sweep::oneHash) and each row only the rest.
+// A row's hash stays what its symbols make it, whichever columns vary.
+std::uint64_t hashPart(int c, int s) {
+    std::uint64_t h =
+        rules.hashStart ^ (static_cast<std::uint64_t>(c) << 32) ^ static_cast<std::uint32_t>(s);
+    h *= 0xFF51AFD7ED558CCDu;
+    return h ^ (h >> 32);
+}
+
 // The hash of row r's left-side symbols, for the rule whose waiting rows
 // join their groups.
-std::uint64_t hashRow(int r) {
-    std::uint64_t h = rules.hashStart;
-    for (const auto &[c, one] : sweep.leftSymbols) {
-        h ^= static_cast<std::uint32_t>(one != -1 ? one : symbol(r, c));
-        h *= 0xFF51AFD7ED558CCDu;
-        h ^= h >> 32;
-    }
-    return h;
+inline std::uint64_t hashRow(int r) {
+    std::uint64_t h = sweep.oneHash;
+    for (int c : sweep.varied)
+        h += hashPart(c, symbol(r, c));
+    return h ^ (h >> 32);
 }
 
 // Whether row r shares its symbol with some other row in each of the
@@ -2448,12 +2456,12 @@ int joinWaiting(int u, int d) {
     if (sweep.waiting.empty())
         return 0; // a table not its own stays so, and is seen to the next time
     const ColumnLists::List left = rules.ruleLeft[u];
-    sweep.leftSymbols.clear();
     sweep.varied.clear();
+    sweep.oneHash = 0;
     for (int c : left) {
-        const bool one = bs.symbols[c] == 1 && dekn > 1;
-        sweep.leftSymbols.emplace_back(c, one ? symbol(0, c) : -1);
-        if (!one)
+        if (bs.symbols[c] == 1 && dekn > 1)
+            sweep.oneHash += hashPart(c, symbol(0, c));
+        else
             sweep.varied.push_back(c);
     }
     FoundRecord &record = rules.found[static_cast<std::size_t>(rules.leftOf[u]) % 4];
