@@ -323,6 +323,61 @@ TEST(ChaseProperties, RulesCoveredByOthersEndAsThePlainChaseDoes) {
     EXPECT_GT(lossless, 300);
 }
 
+// Rules with left sides of three or four columns out of five, so that two
+// of them share at least half their columns, among dependencies that turn
+// those columns "a" a few rows at a time over several passes: a left side
+// takes the rows another one knew to hold "a" throughout, and must still
+// look at the columns it has and the other lacks.
+std::string overlappingWideProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string pool = "ABCDE", feed = "FGH", right = "PQRS";
+    std::string text;
+    for (int r = pick(4, 40); r > 0; --r) {
+        std::string row;
+        for (char c : pool)
+            if (pick(0, 2) != 0)
+                row += std::string{c, ','};
+        for (int n = pick(0, 2); n > 0; --n)
+            row += std::string{feed[static_cast<std::size_t>(pick(0, 2))], ','};
+        if (row.empty() || pick(0, 3) == 0)
+            row += std::string{right[static_cast<std::size_t>(pick(0, 3))], ','};
+        row.back() = '\n';
+        text += row;
+    }
+    text += '\n';
+    std::vector<std::string> lines;
+    for (int n = pick(3, 6); n > 0; --n) {
+        std::string left = pool;
+        std::shuffle(left.begin(), left.end(), random);
+        left.resize(static_cast<std::size_t>(pick(3, 4)));
+        std::string line;
+        for (char c : left)
+            line += std::string{c, ','};
+        line.back() = '-';
+        lines.push_back(line + '>' + right[static_cast<std::size_t>(pick(0, 3))]);
+    }
+    // Each of these turns a column of the pool "a" in the rows that agree
+    // with a row holding it on a column that feeds it.
+    for (int n = pick(3, 8); n > 0; --n)
+        lines.push_back(std::string{feed[static_cast<std::size_t>(pick(0, 2))], '-', '>',
+                                    pool[static_cast<std::size_t>(pick(0, 4))]});
+    // And these the columns that feed, so that some rows end with "a"
+    // throughout.
+    for (int n = pick(0, 4); n > 0; --n)
+        lines.push_back(std::string{pool[static_cast<std::size_t>(pick(0, 4))], '-', '>',
+                                    feed[static_cast<std::size_t>(pick(0, 2))]});
+    std::shuffle(lines.begin(), lines.end(), random);
+    for (const std::string &line : lines)
+        text += line + '\n';
+    return text;
+}
+
+TEST(ChaseProperties, WideLeftSidesSharingColumnsEndAsThePlainChaseDoes) {
+    const auto [lossy, lossless] = expectEndsAsThePlainChase(overlappingWideProblem, 1612, 3000);
+    EXPECT_GT(lossy, 1000);
+    EXPECT_GT(lossless, 50);
+}
+
 // A family of rules on a two-column left side, with their lines twice or
 // three times at places of their own, among dependencies that merge either
 // left-side column, merge their right sides into one symbol (some from an
