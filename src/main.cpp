@@ -153,9 +153,6 @@ struct ABits {
 };
 ABits ab;
 
-// The columns of a set, as bits.
-using ColumnSet = std::array<std::uint64_t, 4>;
-
 // The rows with "a" throughout a left side of three columns or more, as
 // bits, kept from sweep to sweep of its rules: ANDing a wide left side
 // costs a word of each column per word of rows, while between two sweeps
@@ -176,18 +173,12 @@ struct AllAWords {
     std::vector<std::vector<std::uint64_t>> words; // words[s]: a word per word of rows
     std::vector<std::uint64_t> when;               // when[s]: turns when words[s] was last
                                                    //   brought up to date
-    std::vector<ColumnSet> columns;                // columns[s]: the left side's columns
     // Scratch of allAWordsOf: the words with rows left, those rows, the
-    // columns in the order taken, and how many rows left each one holds;
-    // the same for the rows that another slot knew, and the columns that
-    // its left side lacks.
+    // columns in the order taken, and how many rows left each one holds.
     std::vector<std::size_t> live;
     std::vector<std::uint64_t> rows;
     std::vector<int> order;
     std::vector<std::pair<int, int>> held;
-    std::vector<std::size_t> knownLive;
-    std::vector<std::uint64_t> knownRows;
-    std::vector<int> lacking;
 };
 AllAWords allA;
 
@@ -1198,6 +1189,9 @@ void findCoveringRules() {
     }
 }
 
+// The columns of a set, as bits.
+using ColumnSet = std::array<std::uint64_t, 4>;
+
 std::size_t columnCount(const ColumnSet &columns) {
     std::size_t count = 0;
     for (std::uint64_t word : columns)
@@ -1454,7 +1448,6 @@ void prepareRules() {
     allA.slotOf.assign(leftCount, -1);
     allA.words.clear();
     allA.when.clear();
-    allA.columns.clear();
     allA.watched.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
         if (rules.ruleLeft[u].size() > 2)
@@ -1701,13 +1694,50 @@ ColumnLists::List aOrder() {
     return ColumnLists::List(order.data(), order.data() + order.size());
 }
 
-// Keeps of rows[j], rows of word live[j], those that hold "a" in every
-// column of order, and drops the words left with none. The sparsest column
-// goes first; then the columns that fewest of the rows left hold, as a few
-// of their words tell: rows left after the sparsest column often hold "a"
-// in the next sparsest ones too. order is rearranged so.
-void keepAllA(std::vector<std::size_t> &live, std::vector<std::uint64_t> &rows,
-              std::vector<int> &order) {
+// Brings the words of left side l, whose columns are given, up to date, and
+// returns them; nullptr when it has no slot and none is left. In the blocks
+// where a column turned "a" since, the rows not yet known to hold "a"
+// throughout are ANDed again (rows only ever gain "a"), a column at a time
+// over the words where some row is left. The sparsest column goes first;
+// then the columns that fewest of the rows left hold, as a few of their
+// words tell: rows left after the sparsest column often hold "a" in the
+// next sparsest ones too. A column that was filled since counts among those
+// turned, though aOrder leaves it out.
+const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
+    int &slot = allA.slotOf[static_cast<std::size_t>(l)];
+    if (slot == -1) {
+        if (allA.words.size() >= static_cast<std::size_t>(mezon))
+            return nullptr;
+        slot = static_cast<int>(allA.words.size());
+        // Where no row turned "a" in a column, it holds none but the bits
+        // past the last row, which every column holds.
+        allA.words.emplace_back(ab.words, 0);
+        if (dekn % 64 != 0)
+            allA.words.back().back() = ~std::uint64_t{0} << (dekn % 64);
+        allA.when.push_back(0);
+    }
+    std::vector<std::uint64_t> &words = allA.words[static_cast<std::size_t>(slot)];
+    std::uint64_t &when = allA.when[static_cast<std::size_t>(slot)];
+    if (std::none_of(left.begin(), left.end(), [when](int c) { return allA.lastTurn[c] > when; }))
+        return words.data();
+    std::vector<std::size_t> &live = allA.live;
+    std::vector<std::uint64_t> &rows = allA.rows;
+    live.clear();
+    rows.clear();
+    for (std::size_t g = 0; g < ab.gapWords; ++g) {
+        if (std::none_of(left.begin(), left.end(),
+                         [g, w = when](int c) { return allA.turnAt[c * ab.gapWords + g] > w; }))
+            continue;
+        for (std::size_t i = g * 64; i < std::min(ab.words, g * 64 + 64); ++i) {
+            if (~words[i] != 0) {
+                live.push_back(i);
+                rows.push_back(~words[i]);
+            }
+        }
+    }
+    std::vector<int> &order = allA.order;
+    const ColumnLists::List sparsest = aOrder();
+    order.assign(sparsest.begin(), sparsest.end());
     for (std::size_t k = 0; k < order.size() && !live.empty(); ++k) {
         const std::uint64_t *bits = &ab.aBits[static_cast<std::size_t>(order[k]) * ab.words];
         std::size_t kept = 0;
@@ -1740,109 +1770,6 @@ void keepAllA(std::vector<std::size_t> &live, std::vector<std::uint64_t> &rows,
                 order[m] = held[m - 1].second;
         }
     }
-}
-
-// Of the slots other than slot s brought up to date since it was, the one
-// brought up to date last whose left side holds at least half of slot s's
-// columns, or -1. Its words are a subset of its rows with "a" throughout
-// now, as rows only ever gain "a".
-int allADonor(int s) {
-    const std::size_t own = static_cast<std::size_t>(s);
-    const std::size_t width = columnCount(allA.columns[own]);
-    int best = -1;
-    for (std::size_t o = 0; o < allA.words.size(); ++o) {
-        if (o == own || allA.when[o] <= allA.when[own] ||
-            (best != -1 && allA.when[o] <= allA.when[static_cast<std::size_t>(best)]))
-            continue;
-        ColumnSet both;
-        for (std::size_t i = 0; i < both.size(); ++i)
-            both[i] = allA.columns[o][i] & allA.columns[own][i];
-        if (2 * columnCount(both) >= width)
-            best = static_cast<int>(o);
-    }
-    return best;
-}
-
-// Brings the words of left side l, whose columns are given, up to date, and
-// returns them; nullptr when it has no slot and none is left. In the blocks
-// where a column turned "a" since, the rows not yet known to hold "a"
-// throughout are ANDed again (rows only ever gain "a"), a column at a time
-// over the words where some row is left (see keepAllA). A column that was
-// filled since counts among those turned, though aOrder leaves it out.
-const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
-    int &slot = allA.slotOf[static_cast<std::size_t>(l)];
-    if (slot == -1) {
-        if (allA.words.size() >= static_cast<std::size_t>(mezon))
-            return nullptr;
-        slot = static_cast<int>(allA.words.size());
-        // Where no row turned "a" in a column, it holds none but the bits
-        // past the last row, which every column holds.
-        allA.words.emplace_back(ab.words, 0);
-        if (dekn % 64 != 0)
-            allA.words.back().back() = ~std::uint64_t{0} << (dekn % 64);
-        allA.when.push_back(0);
-        ColumnSet columns{};
-        for (int c : left)
-            columns[static_cast<std::size_t>(c) / 64] |= bit(c);
-        allA.columns.push_back(columns);
-    }
-    std::vector<std::uint64_t> &words = allA.words[static_cast<std::size_t>(slot)];
-    std::uint64_t &when = allA.when[static_cast<std::size_t>(slot)];
-    if (std::none_of(left.begin(), left.end(), [when](int c) { return allA.lastTurn[c] > when; }))
-        return words.data();
-    std::vector<std::size_t> &live = allA.live;
-    std::vector<std::uint64_t> &rows = allA.rows;
-    live.clear();
-    rows.clear();
-    for (std::size_t g = 0; g < ab.gapWords; ++g) {
-        if (std::none_of(left.begin(), left.end(),
-                         [g, w = when](int c) { return allA.turnAt[c * ab.gapWords + g] > w; }))
-            continue;
-        for (std::size_t i = g * 64; i < std::min(ab.words, g * 64 + 64); ++i) {
-            if (~words[i] != 0) {
-                live.push_back(i);
-                rows.push_back(~words[i]);
-            }
-        }
-    }
-    const ColumnLists::List sparsest = aOrder();
-    allA.order.assign(sparsest.begin(), sparsest.end());
-    // The rows that another left side sharing most of these columns knew to
-    // hold "a" throughout, when it was last brought up to date, are ANDed
-    // only over the columns it lacks: a row that comes to hold "a" through
-    // one wide left side often does so through others at the same time.
-    const int other = allADonor(slot);
-    if (other != -1) {
-        const std::vector<std::uint64_t> &known = allA.words[static_cast<std::size_t>(other)];
-        const ColumnSet &has = allA.columns[static_cast<std::size_t>(other)];
-        std::vector<std::size_t> &knownLive = allA.knownLive;
-        std::vector<std::uint64_t> &knownRows = allA.knownRows;
-        knownLive.clear();
-        knownRows.clear();
-        std::size_t kept = 0;
-        for (std::size_t j = 0; j < live.size(); ++j) {
-            const std::size_t i = live[j];
-            if ((rows[j] & known[i]) != 0) {
-                knownLive.push_back(i);
-                knownRows.push_back(rows[j] & known[i]);
-            }
-            if ((rows[j] & ~known[i]) != 0) {
-                live[kept] = i;
-                rows[kept++] = rows[j] & ~known[i];
-            }
-        }
-        live.resize(kept);
-        rows.resize(kept);
-        std::vector<int> &lacking = allA.lacking;
-        lacking.clear();
-        for (int c : allA.order)
-            if ((has[static_cast<std::size_t>(c) / 64] & bit(c)) == 0)
-                lacking.push_back(c);
-        keepAllA(knownLive, knownRows, lacking);
-        for (std::size_t j = 0; j < knownLive.size(); ++j)
-            words[knownLive[j]] |= knownRows[j];
-    }
-    keepAllA(live, rows, allA.order);
     for (std::size_t j = 0; j < live.size(); ++j)
         words[live[j]] |= rows[j];
     when = allA.turns;
