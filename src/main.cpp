@@ -462,7 +462,7 @@ struct Sweep {
     // columns where the rows differ. Its merges touch no left-side column,
     // so this holds throughout.
     std::vector<int> varied;
-    std::uint64_t oneHash = 0; // and the parts of a row's hash that the others add
+    std::uint64_t oneHash = 0; // what the others, one symbol each, add to every row's hash
     // Of the rule being swept, when its left side has more than two
     // columns: those where some row lacks "a", fewest "a" first. A row
     // holds "a" throughout the left side when it does throughout these,
