@@ -450,6 +450,8 @@ struct Sweep {
                                            //   throughout the left side
     bool filed = false;                    // a row was filed in its table, or it grew
     bool ownTable = false;                 // its table is as its last sweep left it, or new
+    bool allRows = false;                  // it swept all rows: with none waiting, its record
+                                           //   still tells the other rules of its left side
     std::vector<std::size_t> readFrom;     // see FoundRecord::readFrom
     // Rows that did not change since the rule last looked wait too. A row
     // that stands for its group in the table may then wait, and hide the
@@ -974,26 +976,50 @@ void logSharing(int r, int c) {
     }
 }
 
-// Calls f with every row that holds a shared "b" in column c, from the list
+// Word i of the rows that hold "a" or a shared "b" in each column of left,
+// but "a" in not all of them: the rows that may agree with another row on
+// left outside the group of rows with "a" throughout. No bit past the last
+// row: those hold "a" throughout.
+std::uint64_t mayAgreeWord(ColumnLists::List left, std::size_t i) {
+    std::uint64_t may = ~std::uint64_t{0}, all = ~std::uint64_t{0};
+    for (int c : left) {
+        const std::uint64_t a = ab.aBits[c * ab.words + i];
+        may &= a | bs.sharedBits.word(c, i);
+        all &= a;
+    }
+    return may & ~all;
+}
+
+// Calls f with every row that holds a shared "b" in column c, one of left,
+// and may agree with another row on left (see mayAgreeWord), from the list
 // maybe more than once; f must not merge. A listed row that holds "a" now
-// never shares a "b" in c again: it leaves the list as it is met.
-template <class F> void forEachSharing(int c, F f) {
+// never shares a "b" in c again: it leaves the list as it is met. Where
+// the list was given up for the bits, a word of rows at a time. Returns
+// the rows that hold a shared "b" in c, whether they may agree or not.
+template <class F> std::size_t forEachSharing(int c, ColumnLists::List left, F f) {
     if (!logs.sharingDropped[c]) {
         std::vector<int> &log = logs.bChanges[c];
         std::size_t kept = 0;
         for (const int r : log)
             if (!holdsA(r, c)) {
                 log[kept++] = r;
-                f(r);
+                if ((mayAgreeWord(left, static_cast<unsigned>(r) / 64) & bit(r)) != 0)
+                    f(r);
             }
         log.resize(kept);
         logs.bChangesKept[c] = std::min(logs.bChangesKept[c], kept);
-        return;
+        return kept;
     }
-    for (std::size_t i = 0; i < ab.words; ++i)
-        for (std::uint64_t bits = bs.sharedBits.word(c, i) & ~ab.aBits[c * ab.words + i]; bits != 0;
-             bits &= bits - 1)
+    std::size_t rows = 0;
+    for (std::size_t i = 0; i < ab.words; ++i) {
+        const std::uint64_t sharing = bs.sharedBits.word(c, i) & ~ab.aBits[c * ab.words + i];
+        if (sharing == 0)
+            continue;
+        rows += static_cast<std::size_t>(countOnes(sharing));
+        for (std::uint64_t bits = sharing & mayAgreeWord(left, i); bits != 0; bits &= bits - 1)
             f(static_cast<int>(i * 64) + countTrailingZeros(bits));
+    }
+    return rows;
 }
 
 // The rows forEachSharing(c) would give, as many as it costs to go through.
@@ -2030,18 +2056,20 @@ int sweepAllRows(int u, int d) {
     sweep.readFrom.assign(2 * left.size(), 0);
     rules.tables.hold(rules.groups[u], noTable); // a new table, made when a row is first filed
     sweep.ownTable = true;
+    sweep.allRows = true;
     rules.allAGroup[u] = findAllA();
     const int changed = sweepAllAGroup(u, d);
     sweep.waiting.clear();
     sweep.surplus = false; // a new table: no row stands for a group in it yet
     ++sweep.markNow;
+    // Only the rows that may agree with another: a row alone with its "b"
+    // in another left-side column would be passed over when its turn came,
+    // at a cost to each rule of the left side that takes the sweep up.
     for (int c : left) {
-        forEachSharing(c, [c](int r) {
-            if (symbol(r, c) != cellA)
-                addWaiting(r);
-        });
-        if (sweep.waiting.size() == static_cast<std::size_t>(dekn))
-            break; // every row waits: a column where all share one "b"
+        // Where every row shares one "b" in c, each row that may agree has
+        // just waited.
+        if (forEachSharing(c, left, [](int r) { addWaiting(r); }) == static_cast<std::size_t>(dekn))
+            break;
     }
     return changed;
 }
@@ -2073,20 +2101,6 @@ std::size_t aTurnsUnread(int u) {
     return count;
 }
 
-// Whether row r holds "a" or a shared "b" in each column of left, but "a"
-// in not all of them: whether it may agree with another row on left outside
-// the group of rows with "a" throughout.
-bool mayAgree(ColumnLists::List left, int r) {
-    bool everyA = true;
-    for (int c : left) {
-        const bool a = holdsA(r, c);
-        if (!a && !bs.sharedBits.test(c, r))
-            return false;
-        everyA = everyA && a;
-    }
-    return !everyA;
-}
-
 // Adds to waiting every row of the words listed that has "a" or a shared
 // "b" in each column of left but "a" in not all of them: the rows that may
 // agree with another row on left outside the group of rows with "a"
@@ -2105,26 +2119,19 @@ bool addMayAgree(ColumnLists::List left, const std::vector<std::size_t> &list, s
         // left-side column: the bits tell, as below, before they wait.
         sweep.surplus = true;
         for (int c : left)
-            forEachSharing(c, [left](int r) {
-                if (mayAgree(left, r))
-                    addWaiting(r);
-            });
+            forEachSharing(c, left, [](int r) { addWaiting(r); });
         return true;
     }
     std::size_t count = 0;
     const std::size_t end = sweep.turnedEvery ? ab.words : list.size();
     for (std::size_t k = 0; k < end; ++k) {
         const std::size_t i = sweep.turnedEvery ? k : list[k];
-        std::uint64_t may = ~std::uint64_t{0}, all = ~std::uint64_t{0};
-        for (int c : left) {
-            may &= ab.aBits[c * ab.words + i] | bs.sharedBits.word(c, i);
-            all &= ab.aBits[c * ab.words + i];
-        }
+        const std::uint64_t may = mayAgreeWord(left, i);
         // Of a listed word, only the rows that turned "a" since the rule last
         // looked: the others agreed then as they do now, and were merged.
         const std::uint64_t turned = sweep.turnedEvery ? ~std::uint64_t{0} : sweep.turnedRows[i];
-        sweep.surplus = sweep.surplus || (sweep.turnedEvery && (may & ~all) != 0);
-        for (std::uint64_t bits = may & ~all & turned; bits != 0; bits &= bits - 1) {
+        sweep.surplus = sweep.surplus || (sweep.turnedEvery && may != 0);
+        for (std::uint64_t bits = may & turned; bits != 0; bits &= bits - 1) {
             if (++count > limit)
                 return false;
             addWaiting(static_cast<int>(i * 64) + countTrailingZeros(bits));
@@ -2301,11 +2308,10 @@ bool pairsKnownToAgree(FoundRecord &record, int s) {
     record.checkedAt = agreement.unions;
     record.allKnown = false;
     std::vector<int> &parent = agreement.parent[s];
-    if (parent.empty())
-        return false;
     for (std::size_t k = 0; k < record.waiting.size(); ++k) {
         const int x = record.partner[k];
-        if (x >= 0 && agreementClass(parent, record.waiting[k]) != agreementClass(parent, x))
+        if (x >= 0 && (parent.empty() ||
+                       agreementClass(parent, record.waiting[k]) != agreementClass(parent, x)))
             return false;
     }
     record.allKnown = true;
@@ -2453,7 +2459,7 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
 // one; from what the last sweep of its left side found, when that had the
 // same rows waiting (see FoundRecord). Returns 1 when a cell changed.
 int joinWaiting(int u, int d) {
-    if (sweep.waiting.empty())
+    if (sweep.waiting.empty() && !sweep.allRows)
         return 0; // a table not its own stays so, and is seen to the next time
     const ColumnLists::List left = rules.ruleLeft[u];
     sweep.varied.clear();
@@ -2623,6 +2629,7 @@ int sweepRule(int u, int d) {
         return 0;
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
     sweep.rule = u;
+    sweep.allRows = false;
     sweep.aOrderSet = false;
     sweep.allA =
         rules.ruleLeft[u].size() > 2 ? allAWordsOf(rules.leftOf[u], rules.ruleLeft[u]) : nullptr;
