@@ -2066,8 +2066,8 @@ int sweepAllRows(int u, int d) {
     // in another left-side column would be passed over when its turn came,
     // at a cost to each rule of the left side that takes the sweep up.
     for (int c : left) {
-        // Where every row shares one "b" in c, each row that may agree has
-        // just waited.
+        // Where every row holds a "b" in c that another row shares, each
+        // row that may agree has waited in c's walk.
         if (forEachSharing(c, left, [](int r) { addWaiting(r); }) == static_cast<std::size_t>(dekn))
             break;
     }
