@@ -450,8 +450,10 @@ struct Sweep {
                                            //   throughout the left side
     bool filed = false;                    // a row was filed in its table, or it grew
     bool ownTable = false;                 // its table is as its last sweep left it, or new
-    bool allRows = false;                  // it swept all rows: with none waiting, its record
-                                           //   still tells the other rules of its left side
+    bool allRows = false;                  // it swept all rows: each row waiting may agree
+                                           //   with another on the left side, and with none
+                                           //   waiting its record still tells the other rules
+                                           //   of its left side
     std::vector<std::size_t> readFrom;     // see FoundRecord::readFrom
     // Rows that did not change since the rule last looked wait too. A row
     // that stands for its group in the table may then wait, and hide the
@@ -2424,6 +2426,9 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
     const int *knownAhead = replay && known != -1 && !agreement.parent[known].empty()
                                 ? agreement.parent[known].data()
                                 : nullptr;
+    // After a sweep of all rows, only rows that may agree wait, and the
+    // merges since touched no left-side column: none is passed over.
+    const bool mayPassOver = !sweep.allRows;
     for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
         const int y = sweep.waiting[k];
         if (k + 8 < sweep.waiting.size()) {
@@ -2441,7 +2446,7 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
                 changed |= mergeRightSides(d, right, y, x);
             else if (x == foundNone && !takeTable)
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
-        } else if (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y)) {
+        } else if (mayPassOver && (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y))) {
             record.partner.push_back(passedOver);
         } else {
             const int x = findInGroups(u, y);
