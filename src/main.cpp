@@ -996,9 +996,8 @@ std::uint64_t mayAgreeWord(ColumnLists::List left, std::size_t i) {
 // and may agree with another row on left (see mayAgreeWord), from the list
 // maybe more than once; f must not merge. A listed row that holds "a" now
 // never shares a "b" in c again: it leaves the list as it is met. Where
-// the list was given up for the bits, a word of rows at a time. Returns
-// the rows that hold a shared "b" in c, whether they may agree or not.
-template <class F> std::size_t forEachSharing(int c, ColumnLists::List left, F f) {
+// the list was given up for the bits, a word of rows at a time.
+template <class F> void forEachSharing(int c, ColumnLists::List left, F f) {
     if (!logs.sharingDropped[c]) {
         std::vector<int> &log = logs.bChanges[c];
         std::size_t kept = 0;
@@ -1010,18 +1009,15 @@ template <class F> std::size_t forEachSharing(int c, ColumnLists::List left, F f
             }
         log.resize(kept);
         logs.bChangesKept[c] = std::min(logs.bChangesKept[c], kept);
-        return kept;
+        return;
     }
-    std::size_t rows = 0;
     for (std::size_t i = 0; i < ab.words; ++i) {
         const std::uint64_t sharing = bs.sharedBits.word(c, i) & ~ab.aBits[c * ab.words + i];
         if (sharing == 0)
             continue;
-        rows += static_cast<std::size_t>(countOnes(sharing));
         for (std::uint64_t bits = sharing & mayAgreeWord(left, i); bits != 0; bits &= bits - 1)
             f(static_cast<int>(i * 64) + countTrailingZeros(bits));
     }
-    return rows;
 }
 
 // The rows forEachSharing(c) would give, as many as it costs to go through.
@@ -2068,9 +2064,11 @@ int sweepAllRows(int u, int d) {
     // in another left-side column would be passed over when its turn came,
     // at a cost to each rule of the left side that takes the sweep up.
     for (int c : left) {
-        // Where every row holds a "b" in c that another row shares, each
-        // row that may agree has waited in c's walk.
-        if (forEachSharing(c, left, [](int r) { addWaiting(r); }) == static_cast<std::size_t>(dekn))
+        forEachSharing(c, left, [](int r) { addWaiting(r); });
+        // Every row waits, or no row holds "a" in c: then each row that may
+        // agree, holding "a" or a shared "b" in every left-side column,
+        // shares a "b" in c, and has waited in c's walk.
+        if (sweep.waiting.size() == static_cast<std::size_t>(dekn) || ab.aCount[c] == 0)
             break;
     }
     return changed;
