@@ -1020,7 +1020,8 @@ template <class F> void forEachSharing(int c, ColumnLists::List left, F f) {
     }
 }
 
-// The rows forEachSharing(c) would give, as many as it costs to go through.
+// The rows of column c that forEachSharing looks at, as many as it costs to
+// go through.
 std::size_t sharingCost(int c) {
     return logs.sharingDropped[c] ? ab.words + static_cast<std::size_t>(bs.sharedRows[c])
                                   : logs.bChanges[c].size();
