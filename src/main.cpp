@@ -355,6 +355,19 @@ struct KnownAgreement {
     std::vector<std::size_t> rulesOf;     // rulesOf[l]: rules with left side l
     std::vector<std::size_t> settledOf;   // settledOf[l]: of them, the settled
     std::uint64_t unions = 0;             // joins made that joined two classes
+    // What is known of whether column c implies set s: whether any two rows
+    // that agree on c (on "a" as well) are known to agree on every column of
+    // the set. Invariants: while holds, it was so when c's latest merge was
+    // `merge`, and stays so until c has another (rows are only ever joined);
+    // else j and k, unless -1, agree on c and were not known to agree
+    // (they agree on c for good, so it stays not so while they are not).
+    struct Implied {
+        bool holds = false;
+        std::uint64_t merge = 0;
+        int j = -1, k = -1;
+    };
+    std::vector<std::vector<Implied>> implied; // implied[s][c], made on first use
+    std::vector<int> firstWith;                // scratch: a row of each symbol met
 };
 KnownAgreement agreement;
 
@@ -1314,6 +1327,7 @@ void findAgreementSets(std::size_t leftSides) {
                 agreement.missing.addToLast(c);
     }
     agreement.parent.resize(sets.size());
+    agreement.implied.resize(sets.size());
 }
 
 // Rules, or their left sides, found by their columns while the rules are
@@ -2596,6 +2610,71 @@ bool agreesByRecord(int u) {
     return true;
 }
 
+// Whether any two rows that agree on column c are known to agree on every
+// column of set s (see KnownAgreement::implied). Looks at every row when
+// what is known does not tell.
+bool columnImplies(int c, int s) {
+    std::vector<int> &parent = agreement.parent[static_cast<std::size_t>(s)];
+    if (parent.empty())
+        return false;
+    std::vector<KnownAgreement::Implied> &of = agreement.implied[static_cast<std::size_t>(s)];
+    if (of.empty())
+        of.resize(static_cast<std::size_t>(mezon));
+    KnownAgreement::Implied &known = of[static_cast<std::size_t>(c)];
+    if (known.holds && known.merge == logs.lastMerge[c])
+        return true;
+    if (!known.holds && known.j != -1 &&
+        agreementClass(parent, known.j) != agreementClass(parent, known.k))
+        return false;
+    std::vector<int> &first = agreement.firstWith;
+    first.assign(static_cast<std::size_t>(dekn) + 1, -1); // symbols run from cellA to dekn
+    known.holds = false;
+    // A row alone with its "b" agrees with no other: only rows with "a" or
+    // a shared "b" are looked at, a word at a time.
+    for (std::size_t i = 0; i < ab.words; ++i) {
+        std::uint64_t rows = ab.aBits[c * ab.words + i] | bs.sharedBits.word(c, i);
+        for (; rows != 0; rows &= rows - 1) {
+            const int r = static_cast<int>(i * 64) + countTrailingZeros(rows);
+            if (r >= dekn)
+                break; // the bits past the last row
+            int &x = first[static_cast<std::size_t>(symbol(r, c))];
+            if (x == -1) {
+                x = r;
+            } else if (agreementClass(parent, x) != agreementClass(parent, r)) {
+                known.j = x;
+                known.k = r;
+                return false;
+            }
+        }
+    }
+    known.holds = true;
+    known.merge = logs.lastMerge[c];
+    return true;
+}
+
+// Whether rows that agree on one of rule u's left-side columns are known to
+// agree on its right side: then so are rows that agree on its left side,
+// and it has nothing to do. Where rules of many left sides reach the same
+// columns, and their left sides differ only in columns that hold one symbol
+// throughout, the first left side's rules make the rows agree, and the
+// others need not sweep all rows to find it so. Only a few columns are
+// looked at, and each not again while what it found stands.
+bool impliedByColumn(int u) {
+    const int s = agreement.setOf[rules.leftOf[u]];
+    if (s == -1)
+        return false;
+    int looked = 0;
+    for (int c : rules.ruleLeft[u]) {
+        if (bs.symbols[c] == 1)
+            continue; // every row agrees there
+        if (columnImplies(c, s))
+            return true;
+        if (++looked == 4)
+            break;
+    }
+    return false;
+}
+
 // Whether a rule that covers rule u has had its sweep, and no merge touched
 // its left-side column since (see Rules::coveredBy).
 bool coveredNow(int u) {
@@ -2646,6 +2725,10 @@ int sweepRule(int u, int d) {
         sweep.readFrom[width + i] = rules.readATo(u)[i];
     }
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
+    // It would sweep all rows, for a log it needs was dropped; its logs
+    // stay unread, as above.
+    if (changed == -1 && rules.swept[u] && impliedByColumn(u))
+        return 0;
     // With no row with "a" throughout, none turned into it.
     if (changed == 0 && sweep.waiting.empty() &&
         (sweep.noneTurnedAllA || rules.allAGroup[u] == -1)) {

@@ -785,6 +785,31 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
     }
 }
 
+// S and T hold one symbol throughout, so the rules of Z,S make rows that
+// agree on Z agree on W, X, Y and V, and those of Z,T find them so without
+// a sweep. The rows of C, then those of A, then those of D come to share
+// Z's symbol, each in a pass of its own and too many for the log: that the
+// rows agreeing on Z agreed on the right side before the rows of D came
+// must not stand after. Only the first row holds "a" in W to V, so a row
+// left out keeps "b" there.
+TEST(ChaseProperties, RowsThatComeToAgreeLaterAreMadeToAgreeOnTheRightSide) {
+    std::string problem = "B,C,W,X,Y,V\n";
+    for (const char *kind : {"C\n", "A\n", "D\n"})
+        for (int i = 0; i < 40; ++i)
+            problem += kind;
+    for (int i = 0; i < 10; ++i)
+        problem += "E\n"; // never share Z's symbol: Z keeps more than one
+    problem += "A,B\nD,A\n\n->S,T\nC->Z\nB->C\nA->B\nD->A\n";
+    for (char side : {'S', 'T'})
+        for (char w : {'W', 'X', 'Y', 'V'})
+            problem += std::string{'Z', ',', side, '-', '>', w, '\n'};
+    loadProblem(problem);
+    const ReferenceOutcome expected = referenceChaseByGroups(
+        dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+    EXPECT_EQ(runChase(), expected.row);
+    EXPECT_EQ(tableLetters(), expected.letters);
+}
+
 // What a watcher hears of the chase is a faithful account: replayed from
 // the initial tableau, every merge joins two rows that agree on the
 // dependency's left side at that moment, and the merges end in the final
