@@ -421,8 +421,9 @@ constexpr char settled = 2; // the rule can change nothing any more
 // The lines a pass visits. A rule that had its sweep, and saw no merge in a
 // left-side column since, would return from its visit at once: a pass
 // passes over its lines, and costs a bit a line when few rules have work.
-// Invariants: a rule not settled is due when it has not been swept, or a
-// merge touched a left-side column since its latest visit; a due rule has
+// Invariants: a rule not settled is due when it has not been visited, or a
+// merge touched a left-side column since its latest visit (a rule may be
+// visited and not swept: see impliedByColumn); a due rule has
 // the bit of one line set in nextVisit: its first line after the merge
 // that made it due, or its first line, for the next pass, when it has none
 // after; a rule visited and not due since, nor settled, is listed in
@@ -2654,11 +2655,12 @@ bool columnImplies(int c, int s) {
 
 // Whether rows that agree on one of rule u's left-side columns are known to
 // agree on its right side: then so are rows that agree on its left side,
-// and it has nothing to do. Where rules of many left sides reach the same
-// columns, and their left sides differ only in columns that hold one symbol
-// throughout, the first left side's rules make the rows agree, and the
-// others need not sweep all rows to find it so. Only a few columns are
-// looked at, and each not again while what it found stands.
+// and it has nothing to do. Where the rules of many left sides share a
+// column and reach the same columns (left sides that differ only in columns
+// that hold one symbol throughout, say), the rules of the first often make
+// the rows agree, and the others need not sweep all rows to find it so.
+// Only a few columns are looked at, and each not again while what it found
+// stands.
 bool impliedByColumn(int u) {
     const int s = agreement.setOf[rules.leftOf[u]];
     if (s == -1)
@@ -2725,9 +2727,10 @@ int sweepRule(int u, int d) {
         sweep.readFrom[width + i] = rules.readATo(u)[i];
     }
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
-    // It would sweep all rows, for a log it needs was dropped; its logs
-    // stay unread, as above.
-    if (changed == -1 && rules.swept[u] && impliedByColumn(u))
+    // It would sweep all rows: it has not had its first sweep, or a log it
+    // needs was dropped. A rule not swept stays so, and has its first sweep
+    // at a later visit; the logs of one swept stay unread, as above.
+    if (changed == -1 && impliedByColumn(u))
         return 0;
     // With no row with "a" throughout, none turned into it.
     if (changed == 0 && sweep.waiting.empty() &&
