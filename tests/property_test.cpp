@@ -785,6 +785,74 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
     }
 }
 
+// Left sides that hold Z and reach the same few columns, some of them with
+// columns that an empty left side gives one symbol throughout (S, T, U),
+// over a chain listed backward: rows come to share Z's symbol over several
+// passes, often too many at a time for the log. What the rules of one left
+// side made agree spares the others their sweeps only while it holds.
+std::string sharedColumnProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string chain = "ABCDEF", constant = "STU", right = "WXYVQ";
+    auto from = [&](const std::string &set) {
+        return set[pick(0, static_cast<int>(set.size()) - 1)];
+    };
+    std::string text;
+    for (int r = pick(10, 90); r > 0; --r) {
+        const int at = pick(0, static_cast<int>(chain.size()) - 2);
+        std::string row{chain[at]};
+        if (pick(0, 2) != 0)
+            row += std::string{',', chain[at + 1]};
+        if (pick(0, 15) == 0)
+            row += std::string{',', from(right)};
+        if (pick(0, 30) == 0)
+            row += ",Z";
+        if (pick(0, 30) == 0)
+            row += std::string{',', from(constant)};
+        text += row + '\n';
+    }
+    if (pick(0, 2) == 0) // a row that the chase may complete
+        text += "A,S,T,U,W,X,Y,V,Q\n";
+    text += '\n';
+    std::vector<std::string> lines;
+    if (pick(0, 3) != 0)
+        lines.push_back("->" + constant.substr(0, static_cast<std::size_t>(pick(1, 3))));
+    for (int j = static_cast<int>(chain.size()) - 2; j >= 0; --j)
+        if (pick(0, 4) != 0)
+            lines.push_back(std::string{chain[j], '-', '>', chain[j + 1]});
+    for (int n = pick(1, 2); n > 0; --n)
+        lines.push_back(std::string{from(chain), '-', '>', 'Z'});
+    std::vector<std::string> lefts = {"Z,S", "Z,T",   "Z,U", "Z",  "Z,A",
+                                      "Z,C", "Z,S,T", "A,S", "Z,E"};
+    std::shuffle(lefts.begin(), lefts.end(), random);
+    lefts.resize(static_cast<std::size_t>(pick(2, static_cast<int>(lefts.size()))));
+    for (const std::string &left : lefts) {
+        std::string columns = right;
+        std::shuffle(columns.begin(), columns.end(), random);
+        columns.resize(static_cast<std::size_t>(pick(3, 5)));
+        if (pick(0, 5) == 0) {
+            std::string line = left + "->" + columns[0];
+            for (std::size_t k = 1; k < columns.size(); ++k)
+                line += std::string{',', columns[k]};
+            lines.push_back(line);
+        } else {
+            for (char c : columns)
+                lines.push_back(left + "->" + c);
+        }
+    }
+    if (pick(0, 3) == 0)
+        std::shuffle(lines.begin() + pick(0, static_cast<int>(lines.size()) / 2), lines.end(),
+                     random);
+    for (const std::string &line : lines)
+        text += line + '\n';
+    return text;
+}
+
+TEST(ChaseProperties, LeftSidesSharingAColumnEndAsThePlainChaseDoes) {
+    const auto [lossy, lossless] = expectEndsAsThePlainChase(sharedColumnProblem, 1712, 800);
+    EXPECT_GT(lossy, 600);
+    EXPECT_GT(lossless, 25);
+}
+
 // S and T hold one symbol throughout, so the rules of Z,S make rows that
 // agree on Z agree on W, X, Y and V, and those of Z,T find them so without
 // a sweep. The rows of C, then those of A, then those of D come to share
