@@ -23,6 +23,7 @@ void resetProgram() {
     rules = Rules();
     revisits = Revisits();
     agreement = KnownAgreement();
+    implications = ColumnImplications();
     sweep = Sweep();
     relabelled.clear();
 }

@@ -333,6 +333,30 @@ struct QuietRecord {
     std::vector<std::size_t> from;
 };
 
+// The columns of a set, as bits.
+using ColumnSet = std::array<std::uint64_t, 4>;
+
+// Which columns are known to imply which: any two rows that agree on column
+// x (on "a" as well) agree on every column of implied[x]. Symbols are only
+// ever joined, so this stays so until x has another merge, whatever merges
+// the columns implied have. Learned from each visit of a rule with one
+// left-side column, after which rows that agree there agree on its right
+// side, and by following what is known from column to column: x implies z
+// and z implies w, so x implies w. Invariants: implied[x] holds only what
+// was so since x's latest merge was since[x], and is emptied when it is
+// next looked at after another (see impliedBy); followedAt[x] is `learned`
+// when what x implies was last followed through, or ~0: not since then;
+// learned counts the facts learned.
+struct ColumnImplications {
+    std::vector<ColumnSet> implied;
+    std::vector<std::uint64_t> since;
+    std::vector<std::uint64_t> followedAt;
+    std::uint64_t learned = 0;
+    std::vector<int> oneLeft; // oneLeft[u]: the left-side column of rule u, if it has one
+                              //   only, or -1
+};
+ColumnImplications implications;
+
 // Rows known to agree on every column of a set that holds the right-side
 // columns of the rules of one left side, or of a few left sides whose rules
 // reach nearly the same columns: a union-find over rows for each set.
@@ -423,8 +447,8 @@ constexpr char settled = 2; // the rule can change nothing any more
 // passes over its lines, and costs a bit a line when few rules have work.
 // Invariants: a rule not settled is due when it has not been visited, or a
 // merge touched a left-side column since its latest visit (a rule may be
-// visited and not swept: see impliedByColumn); a due rule has
-// the bit of one line set in nextVisit: its first line after the merge
+// visited and not swept: see impliedByColumn and impliedByLeft); a due rule
+// has the bit of one line set in nextVisit: its first line after the merge
 // that made it due, or its first line, for the next pass, when it has none
 // after; a rule visited and not due since, nor settled, is listed in
 // unmarked[c] for each of its left-side columns c; no rule is listed twice
@@ -1228,9 +1252,6 @@ void findCoveringRules() {
     }
 }
 
-// The columns of a set, as bits.
-using ColumnSet = std::array<std::uint64_t, 4>;
-
 std::size_t columnCount(const ColumnSet &columns) {
     std::size_t count = 0;
     for (std::uint64_t word : columns)
@@ -1505,6 +1526,14 @@ void prepareRules() {
     prepareRevisits();
     findCoveringRules();
     findAgreementSets(leftCount);
+    implications.implied.assign(static_cast<std::size_t>(mezon), ColumnSet{});
+    implications.since.assign(static_cast<std::size_t>(mezon), ~std::uint64_t{0});
+    implications.followedAt.assign(static_cast<std::size_t>(mezon), ~std::uint64_t{0});
+    implications.learned = 0;
+    implications.oneLeft.assign(count, -1);
+    for (std::size_t u = 0; u < count; ++u)
+        if (rules.ruleLeft[u].size() == 1)
+            implications.oneLeft[u] = rules.ruleLeft[u][0];
     // Nothing is logged yet: the chase starts after this.
     logs.read.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
@@ -2677,6 +2706,87 @@ bool impliedByColumn(int u) {
     return false;
 }
 
+// What column x is known to imply now (see ColumnImplications).
+ColumnSet &impliedBy(int x) {
+    const std::size_t c = static_cast<std::size_t>(x);
+    if (implications.since[c] != logs.lastMerge[c]) {
+        implications.since[c] = logs.lastMerge[c];
+        implications.implied[c] = ColumnSet{};
+        implications.followedAt[c] = ~std::uint64_t{0};
+    }
+    return implications.implied[c];
+}
+
+// What column x implies, found by following what is known from column to
+// column, and kept as what x is known to imply: it stays so while that
+// does. Followed again only once something new was learned.
+const ColumnSet &followImplied(int x) {
+    ColumnSet &reach = impliedBy(x);
+    if (implications.followedAt[static_cast<std::size_t>(x)] == implications.learned)
+        return reach;
+    ColumnSet followed{};
+    followed[static_cast<std::size_t>(x) / 64] |= bit(x);
+    for (;;) {
+        int z = -1;
+        for (std::size_t i = 0; i < followed.size() && z == -1; ++i)
+            if (const std::uint64_t open = reach[i] & ~followed[i]; open != 0)
+                z = static_cast<int>(i * 64) + countTrailingZeros(open);
+        if (z == -1)
+            break;
+        followed[static_cast<std::size_t>(z) / 64] |= bit(z);
+        const ColumnSet &more = impliedBy(z);
+        for (std::size_t i = 0; i < reach.size(); ++i)
+            reach[i] |= more[i];
+    }
+    implications.followedAt[static_cast<std::size_t>(x)] = implications.learned;
+    return reach;
+}
+
+// After a visit of rule u, whose left side is one column, rows that agree
+// there agree on its right side.
+void learnImplied(int u) {
+    ColumnSet &known = impliedBy(implications.oneLeft[static_cast<std::size_t>(u)]);
+    for (int c : rules.ruleRight[u]) {
+        if ((known[static_cast<std::size_t>(c) / 64] & bit(c)) == 0) {
+            known[static_cast<std::size_t>(c) / 64] |= bit(c);
+            ++implications.learned;
+        }
+    }
+}
+
+// Whether rule u's right side is among the columns that its left-side
+// columns are known to imply (see ColumnImplications): then rows that agree
+// on its left side agree on its right side, and it has nothing to do. With
+// follow, what the first few columns that vary imply is followed from
+// column to column, which costs up to a few hundred steps a column: only
+// where the rule would otherwise sweep all rows. What a column that merged
+// since implied is passed over, not emptied.
+bool impliedByLeft(int u, bool follow) {
+    ColumnSet need{};
+    for (int c : rules.ruleRight[u])
+        need[static_cast<std::size_t>(c) / 64] |= bit(c);
+    int followed = 0;
+    for (int c : rules.ruleLeft[u]) {
+        const ColumnSet *known = nullptr;
+        if (follow && followed < 4 && bs.symbols[c] > 1) {
+            ++followed;
+            known = &followImplied(c);
+        } else if (implications.since[static_cast<std::size_t>(c)] == logs.lastMerge[c]) {
+            known = &implications.implied[static_cast<std::size_t>(c)];
+        } else {
+            continue;
+        }
+        std::uint64_t rest = 0;
+        for (std::size_t i = 0; i < need.size(); ++i) {
+            need[i] &= ~(*known)[i];
+            rest |= need[i];
+        }
+        if (rest == 0)
+            return true;
+    }
+    return false;
+}
+
 // Whether a rule that covers rule u has had its sweep, and no merge touched
 // its left-side column since (see Rules::coveredBy).
 bool coveredNow(int u) {
@@ -2712,6 +2822,12 @@ int sweepRule(int u, int d) {
         return 0;
     if (rules.swept[u] && quietByRecord(u))
         return 0;
+    // The same where its left-side column is known to imply its right side
+    // (asked of rules with one left-side column: of others, at every visit,
+    // it would cost more than it saves). One not swept stays so, and has its
+    // first sweep at a later visit.
+    if (implications.oneLeft[static_cast<std::size_t>(u)] != -1 && impliedByLeft(u, false))
+        return 0;
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
     sweep.rule = u;
     sweep.allRows = false;
@@ -2730,7 +2846,7 @@ int sweepRule(int u, int d) {
     // It would sweep all rows: it has not had its first sweep, or a log it
     // needs was dropped. A rule not swept stays so, and has its first sweep
     // at a later visit; the logs of one swept stay unread, as above.
-    if (changed == -1 && impliedByColumn(u))
+    if (changed == -1 && (impliedByColumn(u) || impliedByLeft(u, true)))
         return 0;
     // With no row with "a" throughout, none turned into it.
     if (changed == 0 && sweep.waiting.empty() &&
@@ -2803,6 +2919,8 @@ int sweepPass() {
         const int u = rules.ruleOf[d];
         const std::uint64_t before = logs.mergesMade;
         changed |= sweepRule(u, d);
+        if (implications.oneLeft[static_cast<std::size_t>(u)] != -1)
+            learnImplied(u);
         revisits.due[static_cast<std::size_t>(u)] = 0;
         if (rules.swept[u] != settled)
             listAsVisited(u);
