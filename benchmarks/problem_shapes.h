@@ -246,6 +246,35 @@ inline std::string groupTables(int side, const std::vector<char> &attribute) {
     return text;
 }
 
+// Rows of 200 letter patterns, then lines Ai -> Aj drawn at random. A row
+// of pattern p (its number mod 200) holds Ap and A(7p + 3 mod 200), and one
+// of 50 attributes that no dependency names, so that no row is ever
+// complete and the chase runs to its end. The rows of a pattern agree where
+// they hold "a", and soon share "b" symbols in every column: each rule has
+// one left-side column, which merges often and where most rows share a
+// symbol.
+inline std::string oneColumnRules(long rows, long lines, const std::vector<char> &attribute) {
+    const int patterns = 200, idle = 50;
+    std::string text;
+    for (long r = 0; r < rows; ++r) {
+        const long p = r % patterns;
+        text += std::string{attribute[p],
+                            ',',
+                            attribute[(7 * p + 3) % patterns],
+                            ',',
+                            attribute[patterns + r / patterns % idle],
+                            '\n'};
+    }
+    text += '\n';
+    std::mt19937 engine(1);
+    auto pick = [&] { return std::uniform_int_distribution<int>(0, patterns - 1)(engine); };
+    for (long n = 0; n < lines; ++n) {
+        const int x = pick(), y = (x + 1 + pick() % (patterns - 1)) % patterns;
+        text += dependency({x}, {y}, attribute);
+    }
+    return text;
+}
+
 inline std::string distinctRules(long lines, const std::vector<char> &attribute) {
     const int links = 200;
     std::string text = backwardChain(links, links, attribute);

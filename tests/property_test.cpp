@@ -773,6 +773,7 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         {"wide-groups", shapes::sharing("wide-groups", 100, bytes)},
         {"group-tables", shapes::groupTables(4, bytes)},
         {"distinct-rules", shapes::distinctRules(120, bytes)},
+        {"one-column-rules", shapes::oneColumnRules(400, 1000, bytes)},
         {"same-left", shapes::hostile("same-left", 700, 12, bytes)},
         {"twins", shapes::hostile("twins", 300, 300, bytes)},
         {"empty-left", shapes::hostile("empty-left", 300, 300, bytes)}};
@@ -851,6 +852,56 @@ TEST(ChaseProperties, LeftSidesSharingAColumnEndAsThePlainChaseDoes) {
     const auto [lossy, lossless] = expectEndsAsThePlainChase(sharedColumnProblem, 1712, 800);
     EXPECT_GT(lossy, 600);
     EXPECT_GT(lossless, 25);
+}
+
+// Rows of a few letter patterns, many rows to a pattern, and rules with one
+// left-side column, most of them: rows soon share "b" symbols in most
+// columns, and what one column is known to imply, learned from the rules
+// and followed from column to column, spares a rule its sweep only while no
+// merge touched that column since. In half the problems, some rows hold
+// one of two attributes that no dependency names: no row is ever complete,
+// and the chase runs to its end.
+std::string fewPatternsProblem(std::mt19937 &random) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    const std::string alphabet = std::string("ABCDEFGHIJ").substr(0, pick(4, 10));
+    const bool idle = pick(0, 1) == 0;
+    auto attribute = [&] { return alphabet[pick(0, static_cast<int>(alphabet.size()) - 1)]; };
+    std::vector<std::string> patterns(static_cast<std::size_t>(pick(2, 6)));
+    for (char c : alphabet) // every attribute in some pattern: a row may be completed
+        patterns[static_cast<std::size_t>(pick(0, static_cast<int>(patterns.size()) - 1))] +=
+            std::string{c, ','};
+    for (std::string &pattern : patterns) {
+        for (int more = pick(0, 2); more > 0; --more) // patterns overlap
+            if (const char c = attribute(); pattern.find(c) == std::string::npos)
+                pattern += std::string{c, ','};
+        if (pattern.empty())
+            pattern = std::string{attribute(), ','};
+        pattern.pop_back();
+    }
+    std::string text;
+    for (int r = pick(10, 120); r > 0; --r) {
+        text += patterns[static_cast<std::size_t>(pick(0, static_cast<int>(patterns.size()) - 1))];
+        if (idle && pick(0, 3) == 0)
+            text += pick(0, 1) == 0 ? ",X" : ",Y";
+        text += '\n';
+    }
+    text += '\n';
+    for (int n = pick(5, 40); n > 0; --n) {
+        std::string line{attribute()};
+        if (pick(0, 7) == 0)
+            line += std::string{',', attribute()};
+        line += std::string{'-', '>', attribute()};
+        if (pick(0, 5) == 0)
+            line += std::string{',', attribute()};
+        text += line + '\n';
+    }
+    return text;
+}
+
+TEST(ChaseProperties, RulesOfOneColumnOverFewPatternsEndAsThePlainChaseDoes) {
+    const auto [lossy, lossless] = expectEndsAsThePlainChase(fewPatternsProblem, 1217, 1000);
+    EXPECT_GT(lossy, 600);
+    EXPECT_GT(lossless, 130);
 }
 
 // S and T hold one symbol throughout, so the rules of Z,S make rows that
