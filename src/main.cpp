@@ -352,8 +352,8 @@ struct ColumnImplications {
     std::vector<std::uint64_t> since;
     std::vector<std::uint64_t> followedAt;
     std::uint64_t learned = 0;
-    std::vector<int> oneLeft; // oneLeft[u]: the left-side column of rule u, if it has one
-                              //   only, or -1
+    std::vector<char> oneLeft; // oneLeft[u]: rule u has one left-side column; a byte a
+                               //   rule, for files of a million rules
 };
 ColumnImplications implications;
 
@@ -1530,10 +1530,9 @@ void prepareRules() {
     implications.since.assign(static_cast<std::size_t>(mezon), ~std::uint64_t{0});
     implications.followedAt.assign(static_cast<std::size_t>(mezon), ~std::uint64_t{0});
     implications.learned = 0;
-    implications.oneLeft.assign(count, -1);
+    implications.oneLeft.assign(count, 0);
     for (std::size_t u = 0; u < count; ++u)
-        if (rules.ruleLeft[u].size() == 1)
-            implications.oneLeft[u] = rules.ruleLeft[u][0];
+        implications.oneLeft[u] = rules.ruleLeft[u].size() == 1;
     // Nothing is logged yet: the chase starts after this.
     logs.read.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
@@ -2745,7 +2744,7 @@ const ColumnSet &followImplied(int x) {
 // After a visit of rule u, whose left side is one column, rows that agree
 // there agree on its right side.
 void learnImplied(int u) {
-    ColumnSet &known = impliedBy(implications.oneLeft[static_cast<std::size_t>(u)]);
+    ColumnSet &known = impliedBy(rules.ruleLeft[u][0]);
     for (int c : rules.ruleRight[u]) {
         if ((known[static_cast<std::size_t>(c) / 64] & bit(c)) == 0) {
             known[static_cast<std::size_t>(c) / 64] |= bit(c);
@@ -2826,7 +2825,7 @@ int sweepRule(int u, int d) {
     // (asked of rules with one left-side column: of others, at every visit,
     // it would cost more than it saves). One not swept stays so, and has its
     // first sweep at a later visit.
-    if (implications.oneLeft[static_cast<std::size_t>(u)] != -1 && impliedByLeft(u, false))
+    if (implications.oneLeft[static_cast<std::size_t>(u)] && impliedByLeft(u, false))
         return 0;
     sweep.ownTable = rules.swept[u] && versionOf(rules.groups[u]) == rules.groupsVersion[u];
     sweep.rule = u;
@@ -2919,7 +2918,7 @@ int sweepPass() {
         const int u = rules.ruleOf[d];
         const std::uint64_t before = logs.mergesMade;
         changed |= sweepRule(u, d);
-        if (implications.oneLeft[static_cast<std::size_t>(u)] != -1)
+        if (implications.oneLeft[static_cast<std::size_t>(u)])
             learnImplied(u);
         revisits.due[static_cast<std::size_t>(u)] = 0;
         if (rules.swept[u] != settled)
