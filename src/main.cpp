@@ -2757,9 +2757,11 @@ void learnImplied(int u) {
 // columns are known to imply (see ColumnImplications): then rows that agree
 // on its left side agree on its right side, and it has nothing to do. With
 // follow, what the first few columns that vary imply is followed from
-// column to column, which costs up to a few hundred steps a column: only
-// where the rule would otherwise sweep all rows. What a column that merged
-// since implied is passed over, not emptied.
+// column to column, which costs up to a step a column of the tableau for
+// each: only where the rule would otherwise sweep all rows, and only from a
+// column where many more rows than that hold "a" or share a "b", which the
+// sweep would look at. What a column that merged since implied is passed
+// over, not emptied.
 bool impliedByLeft(int u, bool follow) {
     ColumnSet need{};
     for (int c : rules.ruleRight[u])
@@ -2767,7 +2769,10 @@ bool impliedByLeft(int u, bool follow) {
     int followed = 0;
     for (int c : rules.ruleLeft[u]) {
         const ColumnSet *known = nullptr;
-        if (follow && followed < 4 && bs.symbols[c] > 1) {
+        const std::size_t rowsToSweep =
+            static_cast<std::size_t>(ab.aCount[c]) + static_cast<std::size_t>(bs.sharedRows[c]);
+        if (follow && followed < 4 && bs.symbols[c] > 1 &&
+            rowsToSweep > 16 * static_cast<std::size_t>(mezon)) {
             ++followed;
             known = &followImplied(c);
         } else if (implications.since[static_cast<std::size_t>(c)] == logs.lastMerge[c]) {
@@ -2845,7 +2850,7 @@ int sweepRule(int u, int d) {
     // It would sweep all rows: it has not had its first sweep, or a log it
     // needs was dropped. A rule not swept stays so, and has its first sweep
     // at a later visit; the logs of one swept stay unread, as above.
-    if (changed == -1 && (impliedByColumn(u) || impliedByLeft(u, true)))
+    if (changed == -1 && (impliedByColumn(u) || impliedByLeft(u, false) || impliedByLeft(u, true)))
         return 0;
     // With no row with "a" throughout, none turned into it.
     if (changed == 0 && sweep.waiting.empty() &&
