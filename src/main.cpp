@@ -2757,11 +2757,11 @@ void learnImplied(int u) {
 // columns are known to imply (see ColumnImplications): then rows that agree
 // on its left side agree on its right side, and it has nothing to do. With
 // follow, what the first few columns that vary imply is followed from
-// column to column, which costs up to a step a column of the tableau for
-// each: only where the rule would otherwise sweep all rows, and only from a
-// column where many more rows than that hold "a" or share a "b", which the
-// sweep would look at. What a column that merged since implied is passed
-// over, not emptied.
+// column to column, at up to a step for each column of the tableau: only
+// where the rule would otherwise sweep all rows, and only from a column
+// where more than 16 rows for each column of the tableau hold "a" or share
+// a "b", rows that the sweep would look at. What a column that merged since
+// implied is passed over, not emptied.
 bool impliedByLeft(int u, bool follow) {
     ColumnSet need{};
     for (int c : rules.ruleRight[u])
