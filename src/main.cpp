@@ -314,7 +314,8 @@ struct FoundRecord {
                                                  //   list holds these, and maybe more
 };
 constexpr int foundNone = -1;  // a waiting row that found no group and was filed
-constexpr int passedOver = -2; // a waiting row that cannot agree with another row
+constexpr int passedOver = -2; // a waiting row that cannot agree with another row, or
+                               //   that the rest of its group joins
 
 // A visit of a rule that found nothing to take up, for the other rules of
 // its left side. From where it began to read (from: its readUpTo, then its
@@ -402,7 +403,8 @@ KnownAgreement agreement;
 // rule u: any two rows that agree on its left side agree on its right side;
 // groups[u] holds, under the symbols it holds now, at most one row of each
 // group of rows that agree on the left side without "a" throughout, and
-// every row it holds is one findGroup may return; allAGroup[u] is a row of
+// every row it holds is one findGroup may return (a rule with one left-side
+// column files none: see startOfSymbol); allAGroup[u] is a row of
 // the group with "a" throughout the left side, or -1 when there is none.
 struct Rules {
     ColumnLists ruleLeft;    // ruleLeft[u]: left-side columns of rule u, in one array
@@ -1651,6 +1653,15 @@ int findInGroups(int u, int y) {
     return findGroup(u, y);
 }
 
+// The row where the "b" symbol that row r holds in column c started, a
+// column that some rule has on its left side. A symbol that gives way is
+// gone for good, and a merge there relabels the rows of the one that gives
+// way: that row has held the symbol from the start, and holds it while any
+// row does. So the rows that hold a "b" there need no table of groups: a
+// rule with that column alone on its left side joins each waiting row to
+// this one, waiting or not.
+int startOfSymbol(int c, int r) { return symbol(r, c) - 1; }
+
 // Joins waiting row y to its group in rule u's table, as dependency d.
 int joinGroup(int u, int d, int y) {
     const int x = findInGroups(u, y);
@@ -2490,6 +2501,11 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
         } else if (mayPassOver && (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y))) {
             record.partner.push_back(passedOver);
+        } else if (left.size() == 1) {
+            const int x = startOfSymbol(left[0], y);
+            record.partner.push_back(x != y ? x : passedOver);
+            if (x != y && !knownToAgree(u, y, x))
+                changed |= mergeRightSides(d, right, y, x);
         } else {
             const int x = findInGroups(u, y);
             record.partner.push_back(x);
