@@ -2865,8 +2865,12 @@ int sweepRule(int u, int d) {
     int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
     // It would sweep all rows: it has not had its first sweep, or a log it
     // needs was dropped. A rule not swept stays so, and has its first sweep
-    // at a later visit; the logs of one swept stay unread, as above.
-    if (changed == -1 && (impliedByColumn(u) || impliedByLeft(u, false) || impliedByLeft(u, true)))
+    // at a later visit; the logs of one swept stay unread, as above. A rule
+    // of one left-side column has asked what is known already.
+    if (changed == -1 &&
+        (impliedByColumn(u) ||
+         (!implications.oneLeft[static_cast<std::size_t>(u)] && impliedByLeft(u, false)) ||
+         impliedByLeft(u, true)))
         return 0;
     // With no row with "a" throughout, none turned into it.
     if (changed == 0 && sweep.waiting.empty() &&
