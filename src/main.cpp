@@ -2463,11 +2463,45 @@ int replayUnknown(int u, int d, FoundRecord &record) {
     return changed;
 }
 
+// joinEach where rule u has one left-side column and its sweep is no
+// replay: each waiting row joins the row where its symbol started, and is
+// noted in record. A loop of its own: rules of one column may sweep all
+// rows by the thousand, and there joinEach's loop, with its other cases,
+// cost a fifth more time.
+int joinEachToStart(int u, int d, FoundRecord &record) {
+    const int c = rules.ruleLeft[u][0];
+    const ColumnLists::List right = rules.ruleRight[u];
+    // After a sweep of all rows, each row waiting shares a "b" in c.
+    const bool mayPassOver = !sweep.allRows;
+    const bool varies = bs.symbols[c] > 1;
+    // Where rows are known to agree (see knownToAgree), looked up once.
+    const int set = agreement.setOf[rules.leftOf[u]];
+    std::vector<int> *known =
+        set != -1 && !agreement.parent[set].empty() ? &agreement.parent[set] : nullptr;
+    int changed = 0;
+    record.partner.resize(sweep.waiting.size());
+    for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
+        const int y = sweep.waiting[k];
+        sweep.rowMark[y] = 0;
+        if (mayPassOver && (holdsA(y, c) || (varies && aloneWithB(y, c)))) {
+            record.partner[k] = passedOver;
+            continue;
+        }
+        const int x = startOfSymbol(c, y);
+        record.partner[k] = x != y ? x : passedOver;
+        if (x != y && (known == nullptr || agreementClass(*known, y) != agreementClass(*known, x)))
+            changed |= mergeRightSides(d, right, y, x);
+    }
+    return changed;
+}
+
 // Takes up each waiting row of rule u in order, as dependency d: in a
 // replay of record, as the pairs there say, looking up the rows that found
 // none unless the table is taken; else looked up, and noted in record.
 int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
     const ColumnLists::List left = rules.ruleLeft[u];
+    if (!replay && left.size() == 1)
+        return joinEachToStart(u, d, record);
     int changed = 0;
     // The waiting rows' cells lie far apart in a long column, and each costs
     // a wait for memory: a replay asks for what it reads of the row a few
@@ -2501,11 +2535,6 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
         } else if (mayPassOver && (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y))) {
             record.partner.push_back(passedOver);
-        } else if (left.size() == 1) {
-            const int x = startOfSymbol(left[0], y);
-            record.partner.push_back(x != y ? x : passedOver);
-            if (x != y && !knownToAgree(u, y, x))
-                changed |= mergeRightSides(d, right, y, x);
         } else {
             const int x = findInGroups(u, y);
             record.partner.push_back(x);
