@@ -1555,12 +1555,19 @@ std::uint64_t hashPart(int c, int s) {
 }
 
 // The hash of row r's left-side symbols, for the rule whose waiting rows
-// join their groups.
+// join their groups. The sum is mixed through before it picks a slot: with
+// its halves only folded together, the symbols of rows of a few letter
+// patterns, which step by the number of patterns, filled runs of slots, at
+// seven probes a lookup where one or two will do.
 inline std::uint64_t hashRow(int r) {
     std::uint64_t h = sweep.oneHash;
     for (int c : sweep.varied)
         h += hashPart(c, symbol(r, c));
-    return h ^ (h >> 32);
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDu;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53u;
+    return h ^ (h >> 33);
 }
 
 // Whether row r shares its symbol with some other row in each of the
