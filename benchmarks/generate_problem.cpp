@@ -10,7 +10,7 @@
 //   generate_problem wide COMPONENTS
 //   generate_problem blank LINES
 //   generate_problem backward COMPONENTS DEPENDENCIES SEED
-//   generate_problem one-column-rules COMPONENTS DEPENDENCIES
+//   generate_problem one-column-rules|two-column-rules COMPONENTS DEPENDENCIES
 //   generate_problem wide-rules COMPONENTS
 //   generate_problem idle-lines LINES
 //   generate_problem wide-twins LINES
@@ -54,7 +54,8 @@ int usage() {
                  "       generate_problem group-tables SIDE\n"
                  "       generate_problem same-left COMPONENTS DEPENDENCIES\n"
                  "       generate_problem clustered-groups RULES\n"
-                 "       generate_problem one-column-rules COMPONENTS DEPENDENCIES\n";
+                 "       generate_problem one-column-rules|two-column-rules COMPONENTS "
+                 "DEPENDENCIES\n";
     return 2;
 }
 
@@ -83,6 +84,8 @@ int main(int argc, char *argv[]) {
         text = clusteredGroups(std::atol(argv[2]), attribute);
     } else if (kind == "one-column-rules" && argc == 4) {
         text = oneColumnRules(std::atol(argv[2]), std::atol(argv[3]), attribute);
+    } else if (kind == "two-column-rules" && argc == 4) {
+        text = twoColumnRules(std::atol(argv[2]), std::atol(argv[3]), attribute);
     } else if (kind == "distinct-rules" && argc == 3) {
         text = distinctRules(std::atol(argv[2]), attribute);
     } else if (kind == "backward") {

@@ -253,7 +253,7 @@ inline std::string groupTables(int side, const std::vector<char> &attribute) {
 // they hold "a", and soon share "b" symbols in every column: each rule has
 // one left-side column, which merges often and where most rows share a
 // symbol.
-inline std::string oneColumnRules(long rows, long lines, const std::vector<char> &attribute) {
+inline std::string fewPatternRows(long rows, const std::vector<char> &attribute) {
     const int patterns = 200, idle = 50;
     std::string text;
     for (long r = 0; r < rows; ++r) {
@@ -265,12 +265,36 @@ inline std::string oneColumnRules(long rows, long lines, const std::vector<char>
                             attribute[patterns + r / patterns % idle],
                             '\n'};
     }
-    text += '\n';
+    return text + '\n';
+}
+
+inline std::string oneColumnRules(long rows, long lines, const std::vector<char> &attribute) {
+    const int patterns = 200;
+    std::string text = fewPatternRows(rows, attribute);
     std::mt19937 engine(1);
     auto pick = [&] { return std::uniform_int_distribution<int>(0, patterns - 1)(engine); };
     for (long n = 0; n < lines; ++n) {
         const int x = pick(), y = (x + 1 + pick() % (patterns - 1)) % patterns;
         text += dependency({x}, {y}, attribute);
+    }
+    return text;
+}
+
+// The same rows, then lines Ai,Aj -> Ak drawn at random: no rule has one
+// left-side column, so none learns what a column implies, and every rule
+// looks its rows up in a table of groups, sweeping all rows at its first
+// visit and again whenever a log it needs was dropped.
+inline std::string twoColumnRules(long rows, long lines, const std::vector<char> &attribute) {
+    const int patterns = 200;
+    std::string text = fewPatternRows(rows, attribute);
+    std::mt19937 engine(1);
+    auto pick = [&] { return std::uniform_int_distribution<int>(0, patterns - 1)(engine); };
+    for (long n = 0; n < lines; ++n) {
+        const int x = pick(), z = (x + 1 + pick() % (patterns - 1)) % patterns;
+        int y = pick();
+        while (y == x || y == z)
+            y = pick();
+        text += dependency({x, z}, {y}, attribute);
     }
     return text;
 }

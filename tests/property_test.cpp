@@ -757,7 +757,7 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnLargeTableaux) {
 // The shapes of problem that once cost the chase far more than their size
 // (benchmarks/run times them large), chased small: each takes a path that
 // random problems seldom reach (logs dropped, wide left sides, rules by the
-// thousand on one column, rules that are never fresh, rows turned "a" by
+// thousand on one column or two, rules that are never fresh, rows turned "a" by
 // the word, one symbol in a whole column), and must end as the chase by
 // groups does. The shapes made of a chain of 200 links or more and little
 // else are left to the benchmarks: the chase by groups takes seconds there.
@@ -774,6 +774,7 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         {"group-tables", shapes::groupTables(4, bytes)},
         {"distinct-rules", shapes::distinctRules(120, bytes)},
         {"one-column-rules", shapes::oneColumnRules(400, 1000, bytes)},
+        {"two-column-rules", shapes::twoColumnRules(400, 1000, bytes)},
         {"same-left", shapes::hostile("same-left", 700, 12, bytes)},
         {"twins", shapes::hostile("twins", 300, 300, bytes)},
         {"empty-left", shapes::hostile("empty-left", 300, 300, bytes)}};
