@@ -854,15 +854,19 @@ void noteComplete(int r) {
         ab.completeRow = r;
 }
 
-// A column's log is dropped when it outgrows an eighth of the rows (and a
-// few more, so that small tableaux see it happen too); a rule that has not
-// read a log of "b" relabellings all then sweeps all rows instead, and one
-// that has not read a log of rows turned "a" looks at the bits.
+// When a column's log outgrows an eighth of the rows (and a few more, so
+// that small tableaux see it happen too), its older half is dropped; a rule
+// that has not read the entries dropped from a log of "b" relabellings then
+// sweeps all rows instead, and one that has not read those of a log of rows
+// turned "a" looks at the bits. The newer half stays for the rules that read
+// lately: dropped whole, it sent every rule of a column that merges by the
+// thousand each pass back to a sweep of all rows, however far it had read.
 void logTo(std::vector<int> &log, std::size_t &before, int r) {
     log.push_back(r);
     if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
-        before += log.size();
-        log.clear();
+        const std::size_t dropped = log.size() / 2;
+        before += dropped;
+        log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(dropped));
     }
 }
 
