@@ -854,17 +854,19 @@ void noteComplete(int r) {
         ab.completeRow = r;
 }
 
-// When a column's log outgrows an eighth of the rows (and a few more, so
-// that small tableaux see it happen too), its older half is dropped; a rule
-// that has not read the entries dropped from a log of "b" relabellings then
-// sweeps all rows instead, and one that has not read those of a log of rows
-// turned "a" looks at the bits. The newer half stays for the rules that read
-// lately: dropped whole, it sent every rule of a column that merges by the
-// thousand each pass back to a sweep of all rows, however far it had read.
-void logTo(std::vector<int> &log, std::size_t &before, int r) {
+// A column's log is dropped when it outgrows an eighth of the rows (and a
+// few more, so that small tableaux see it happen too): a log of rows turned
+// "a" whole, and a rule that has not read it all then looks at the bits; a
+// log of "b" relabellings only its older half, and a rule that has not read
+// that half sweeps all rows instead. The newer half stays for the rules that
+// read lately: dropped whole, it sent every rule of a column that merges by
+// the thousand each pass back to a sweep of all rows, however far it had
+// read. Rows turn "a" by the hundred million, and there moving the newer
+// half cost a tenth more time, where the bits do nearly as well.
+void logTo(std::vector<int> &log, std::size_t &before, int r, bool keepNewer) {
     log.push_back(r);
     if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
-        const std::size_t dropped = log.size() / 2;
+        const std::size_t dropped = keepNewer ? log.size() / 2 : log.size();
         before += dropped;
         log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(dropped));
     }
@@ -900,7 +902,7 @@ class ATurns {
     // The turn of row r is logged for the rules that read the column.
     void log(int r) {
         if (log_ != nullptr)
-            logTo(*log_, logs.aTurnsBefore[c_], r);
+            logTo(*log_, logs.aTurnsBefore[c_], r, false);
     }
 
   private:
@@ -994,7 +996,7 @@ bool smallerRing(int c, int j, int k) {
 void logChange(int r, int c) {
     if (!logs.read[c])
         return;
-    logTo(logs.changes[c], logs.changesBefore[c], r);
+    logTo(logs.changes[c], logs.changesBefore[c], r, true);
     if (!bs.sharedBits.test(c, r)) {
         bs.sharedBits.set(c, r);
         ++bs.sharedRows[c];
