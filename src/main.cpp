@@ -862,7 +862,7 @@ void noteComplete(int r) {
 // read lately: dropped whole, it sent every rule of a column that merges by
 // the thousand each pass back to a sweep of all rows, however far it had
 // read. Rows turn "a" by the hundred million, and there moving the newer
-// half cost a tenth more time, where the bits do nearly as well.
+// half cost a tenth more instructions, where the bits do nearly as well.
 void logTo(std::vector<int> &log, std::size_t &before, int r, bool keepNewer) {
     log.push_back(r);
     if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
