@@ -399,7 +399,17 @@ KnownAgreement agreement;
 // Dependencies with the same distinct columns on each side act alike, so
 // the chase works on rules: a rule is the distinct left-side columns and the
 // distinct right-side columns that are not on the left. Twin dependencies
-// share one rule, and so what it has seen. Invariants, after each sweep of
+// share one rule, and so what it has seen.
+//
+// Consecutive lines with the same distinct left side are one rule, at the
+// first of them, whose right side holds all of theirs (joinLineRuns). No
+// line between them merges a left-side column, so each merges its right
+// side within the same groups, and applied one after another they end where
+// their union applied at once ends. A file that lists A->B, A->C, A->D
+// line by line costs a visit where it would cost three. Not while a
+// watcher hears merges: it is told each with its own line, in line order.
+//
+// Invariants, after each sweep of
 // rule u: any two rows that agree on its left side agree on its right side;
 // groups[u] holds, under the symbols it holds now, at most one row of each
 // group of rows that agree on the left side without "a" throughout, and
@@ -409,7 +419,8 @@ KnownAgreement agreement;
 struct Rules {
     ColumnLists ruleLeft;    // ruleLeft[u]: left-side columns of rule u, in one array
     ColumnLists ruleRight;   // ruleRight[u]: right-side columns of rule u, the same
-    std::vector<int> ruleOf; // ruleOf[d]: rule of dependency d, or -1: it changes nothing
+    std::vector<int> ruleOf; // ruleOf[d]: rule of dependency d, or -1: it changes nothing,
+                             //   or the rule of its run does its work at the run's first line
     std::vector<char> swept; // swept[u]: whether rule u had its first sweep, or settled
     // How far each rule has read the logs of its left-side columns, kept
     // end to end as ruleLeft keeps the columns, so that a rule costs no
@@ -514,6 +525,10 @@ struct Sweep {
     // stops there. Its merges touch no left-side column, so the order
     // holds throughout the sweep.
     std::vector<int> aOrder;
+    // Pairs of rows that agree on the left side of the rule being swept,
+    // held back to be merged on its right side a column at a time (see
+    // joinPair).
+    std::vector<std::pair<int, int>> pairs;
     int rule = -1;                       // the rule being swept
     bool aOrderSet = false;              // aOrder is set for it
     const std::uint64_t *allA = nullptr; // its left side's AllAWords, or nullptr: none
@@ -529,6 +544,11 @@ std::vector<int> relabelled; // the rows of a ring being relabelled
 // run sets neither.
 void (*watchPass)(int pass) = nullptr;
 void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped) = nullptr;
+
+// Whether consecutive lines with one left side are chased as one rule (see
+// Rules), as a run of the tool does; cleared, they are chased line by line,
+// as for a watcher. The end is the same either way.
+bool joinLineRuns = true;
 
 // ---------------------------------------------------------------------------
 // Reader
@@ -1229,6 +1249,35 @@ int mergeRightSides(int d, ColumnLists::List right, int j, int k) {
     return changed;
 }
 
+// Rows j and k agree on the left side of the rule being swept, as
+// dependency d, whose right side is given: they are to agree on it; returns
+// 1 when a cell changed. Over a right side of several columns, and with no
+// watcher, the pair is held back for mergePairs, which merges a column at a
+// time: a long tableau's column takes a few hundred kilobytes, and a pair
+// merged across all columns at once reads a cache line from each, where
+// one column at a time stays within a few. The merges make the same
+// symbols one either way; a watcher hears them pair by pair, as a chase by
+// hand makes them.
+inline int joinPair(int d, ColumnLists::List right, int j, int k) {
+    if (right.size() > 1 && watchMerge == nullptr) {
+        sweep.pairs.emplace_back(j, k);
+        return 0;
+    }
+    return mergeRightSides(d, right, j, k);
+}
+
+// Merges the pairs joinPair held back, a column at a time, as dependency d
+// with the right side given; returns 1 when a cell changed.
+int mergePairs(int d, ColumnLists::List right) {
+    int changed = 0;
+    if (!sweep.pairs.empty())
+        for (int c : right)
+            for (std::size_t i = 0; i < sweep.pairs.size() && bs.symbols[c] > 1; ++i)
+                changed |= mergeColumn(d, c, sweep.pairs[i].first, sweep.pairs[i].second);
+    sweep.pairs.clear();
+    return changed;
+}
+
 // Applies dependency d to rows j and k; returns 1 when a cell changed.
 int updateRows(int d, int j, int k) {
     if (!rowsAgree(fuggbal[d], j, k))
@@ -1267,10 +1316,11 @@ std::size_t columnCount(const ColumnSet &columns) {
     return count;
 }
 
-// Fills agreement for the left sides given. Each left side with several
-// rules and at least four right-side columns among them gets a set that
-// holds those columns, and at most a few more (its missing columns): sets
-// of columns that differ in a few are taken together, so that left sides
+// Fills agreement for the left sides given. Each left side with at least
+// four right-side columns among its rules (one rule will do: a run of lines
+// with one left side is one rule, see Rules) gets a set that holds those
+// columns, and at most a few more (its missing columns): sets of columns
+// that differ in a few are taken together, so that left sides
 // whose rules reach nearly the same columns share what they learn. The four
 // sets with the most rules are kept. The sets looked at are bounded, so
 // that memory stays within a few bytes a rule.
@@ -1296,7 +1346,7 @@ void findAgreementSets(std::size_t leftSides) {
             for (int c : rules.ruleRight[byLeft[at]])
                 columns[c / 64] |= bit(c);
         }
-        if (agreement.rulesOf[l] < 2 || columnCount(columns) < 4)
+        if (columnCount(columns) < 4)
             continue;
         const std::string key(reinterpret_cast<const char *>(columns.data()), sizeof columns);
         const auto entry = ids.find(key);
@@ -1445,23 +1495,11 @@ std::size_t makeRules() {
     }
     RuleLookup known, leftSides;
     std::size_t leftCount = 0;
-    std::vector<int> left, right;
     const auto same = [](ColumnLists::List list, const std::vector<int> &columns) {
         return std::equal(list.begin(), list.end(), columns.begin(), columns.end());
     };
-    for (int d = 0; d < fuggn; ++d) {
-        if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
-            rules.ruleOf[d] = rules.ruleOf[d - 1]; // a repeated line, the commonest twin
-            continue;
-        }
-        distinctColumns(fuggbal[d], left);
-        distinctColumns(fuggjobb[d], right);
-        right.erase(std::remove_if(
-                        right.begin(), right.end(),
-                        [&left](int c) { return std::binary_search(left.begin(), left.end(), c); }),
-                    right.end());
-        if (right.empty())
-            continue;
+    // The rule of line d, of the columns given; twins share one.
+    const auto addRule = [&](int d, const std::vector<int> &left, const std::vector<int> &right) {
         const int u = static_cast<int>(rules.ruleLeft.size());
         const std::uint64_t leftHash = hashColumns(rules.hashStart, left);
         const int twin = known.findOrFile(hashColumns(leftHash, right), u, [&](int v) {
@@ -1469,7 +1507,7 @@ std::size_t makeRules() {
         });
         if (twin != -1) {
             rules.ruleOf[d] = twin;
-            continue;
+            return;
         }
         rules.ruleLeft.addList();
         for (int c : left)
@@ -1482,7 +1520,53 @@ std::size_t makeRules() {
         rules.leftOf.push_back(sameLeft != -1 ? rules.leftOf[sameLeft]
                                               : static_cast<int>(leftCount++));
         rules.ruleOf[d] = u;
+    };
+    const bool joinRuns = joinLineRuns && watchMerge == nullptr;
+    // The run under way: its first line, its left side and the right-side
+    // columns of its lines so far.
+    int runStart = -1;
+    std::vector<int> runLeft, runRight;
+    ColumnSet runColumns{};
+    const auto endRun = [&] {
+        if (runStart == -1)
+            return;
+        runRight.clear();
+        for (std::size_t i = 0; i < runColumns.size(); ++i)
+            for (std::uint64_t w = runColumns[i]; w != 0; w &= w - 1)
+                runRight.push_back(static_cast<int>(i * 64) + countTrailingZeros(w));
+        addRule(runStart, runLeft, runRight);
+        runStart = -1;
+    };
+    std::vector<int> left, right;
+    for (int d = 0; d < fuggn; ++d) {
+        // A repeated line, the commonest twin: in a run, part of it.
+        if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
+            if (!joinRuns)
+                rules.ruleOf[d] = rules.ruleOf[d - 1];
+            continue;
+        }
+        distinctColumns(fuggbal[d], left);
+        distinctColumns(fuggjobb[d], right);
+        right.erase(std::remove_if(
+                        right.begin(), right.end(),
+                        [&left](int c) { return std::binary_search(left.begin(), left.end(), c); }),
+                    right.end());
+        if (right.empty())
+            continue; // nor does it end a run: it changes nothing
+        if (!joinRuns) {
+            addRule(d, left, right);
+            continue;
+        }
+        if (runStart == -1 || left != runLeft) {
+            endRun();
+            runStart = d;
+            runLeft = left;
+            runColumns = ColumnSet{};
+        }
+        for (int c : right)
+            runColumns[static_cast<std::size_t>(c) / 64] |= bit(c);
     }
+    endRun();
     return leftCount;
 }
 
@@ -1678,7 +1762,7 @@ int startOfSymbol(int c, int r) { return symbol(r, c) - 1; }
 // Joins waiting row y to its group in rule u's table, as dependency d.
 int joinGroup(int u, int d, int y) {
     const int x = findInGroups(u, y);
-    return x != foundNone ? mergeRightSides(d, rules.ruleRight[u], y, x) : 0;
+    return x != foundNone ? joinPair(d, rules.ruleRight[u], y, x) : 0;
 }
 
 void addWaiting(int r) {
@@ -2471,9 +2555,9 @@ int replayUnknown(int u, int d, FoundRecord &record) {
             prefetch(bs.next[right[0]].data() + later);
         }
         const std::size_t k = static_cast<std::size_t>(unknown[j]);
-        changed |= mergeRightSides(d, right, record.waiting[k], record.partner[k]);
+        changed |= joinPair(d, right, record.waiting[k], record.partner[k]);
     }
-    return changed;
+    return changed | mergePairs(d, right);
 }
 
 // joinEach where rule u has one left-side column and its sweep is no
@@ -2487,6 +2571,7 @@ int joinEachToStart(int u, int d, FoundRecord &record) {
     // After a sweep of all rows, each row waiting shares a "b" in c.
     const bool mayPassOver = !sweep.allRows;
     const bool varies = bs.symbols[c] > 1;
+    const bool hold = right.size() > 1 && watchMerge == nullptr;
     // Where rows are known to agree (see knownToAgree), looked up once.
     const int set = agreement.setOf[rules.leftOf[u]];
     std::vector<int> *known =
@@ -2502,10 +2587,16 @@ int joinEachToStart(int u, int d, FoundRecord &record) {
         }
         const int x = startOfSymbol(c, y);
         record.partner[k] = x != y ? x : passedOver;
-        if (x != y && (known == nullptr || agreementClass(*known, y) != agreementClass(*known, x)))
-            changed |= mergeRightSides(d, right, y, x);
+        if (x != y &&
+            (known == nullptr || agreementClass(*known, y) != agreementClass(*known, x))) {
+            // joinPair, decided once for the loop: it runs by the million.
+            if (hold)
+                sweep.pairs.emplace_back(y, x);
+            else
+                changed |= mergeRightSides(d, right, y, x);
+        }
     }
-    return changed;
+    return changed | mergePairs(d, right);
 }
 
 // Takes up each waiting row of rule u in order, as dependency d: in a
@@ -2543,7 +2634,7 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
         if (replay) {
             const int x = record.partner[k];
             if (x >= 0 && !knownToAgree(u, y, x))
-                changed |= mergeRightSides(d, right, y, x);
+                changed |= joinPair(d, right, y, x);
             else if (x == foundNone && !takeTable)
                 changed |= joinGroup(u, d, y); // none then: looked up, and filed
         } else if (mayPassOver && (holdsAEvery(left, y) || !sharesEvery(variedLeft(), y))) {
@@ -2553,11 +2644,11 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
             record.partner.push_back(x);
             record.filed = record.filed || x == foundNone;
             if (x != foundNone && !knownToAgree(u, y, x))
-                changed |= mergeRightSides(d, right, y, x);
+                changed |= joinPair(d, right, y, x);
         }
         sweep.rowMark[y] = 0;
     }
-    return changed;
+    return changed | mergePairs(d, right);
 }
 
 // Each waiting row of rule u joins its group, as dependency d, or starts

@@ -3,6 +3,7 @@
 #include "lossless_core.h"
 
 #include "case_name.h"
+#include "line_runs.h"
 #include "reference_chase.h"
 #include "tableau_checks.h"
 
@@ -231,10 +232,13 @@ TEST(Chase, RulesWithOneLeftSideShareWhatTheyFoundOnlyWhileItHolds) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        EXPECT_EQ(runChase(), expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
-        const int d = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'D') - tfrom.begin());
-        EXPECT_EQ(tableLetters()[0][d], 'a') << problem;
+        chaseBothWays(problem, [&](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+            const int d =
+                static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'D') - tfrom.begin());
+            EXPECT_EQ(tableLetters()[0][d], 'a') << way << '\n' << problem;
+        });
     }
 }
 
@@ -245,9 +249,12 @@ void expectEndsAsThePlainChaseAndSatisfiesEvery(const std::string &problem) {
     loadProblem(problem);
     const ReferenceOutcome expected =
         referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    EXPECT_EQ(runChase(), expected.row);
-    EXPECT_EQ(tableLetters(), expected.letters);
-    EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "");
+    chaseBothWays(problem, [&](const char *way, int result) {
+        EXPECT_EQ(result, expected.row) << way;
+        EXPECT_EQ(tableLetters(), expected.letters) << way;
+        EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "")
+            << way;
+    });
 }
 
 // Z,X->R stands twice. In the first pass its second line takes up what E->Z
@@ -299,8 +306,10 @@ TEST(Chase, RuleWhoseSharedTableChangedBuildsItsOwn) {
         loadProblem(problem + '\n' + dependencies);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        EXPECT_EQ(runChase(), expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        chaseBothWays(problem + '\n' + dependencies, [&](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+        });
         std::shuffle(lines.begin(), lines.end(), random);
     }
 }

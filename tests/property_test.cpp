@@ -11,6 +11,7 @@
 // - the tool ends in the same state as the chase read plainly (every
 //   ordered pair, every pass): the same row, the same "a"/"b" tableau.
 
+#include "line_runs.h"
 #include "lossless_core.h"
 #include "problem_shapes.h"
 #include "random_problem.h"
@@ -198,8 +199,10 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        EXPECT_EQ(runChase(), expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
+        chaseBothWays(problem, [&](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+        });
         shared += sidesShareAColumn();
         lossless += expected.row != -1;
         // A final table other than the one the components give shows that
@@ -239,15 +242,16 @@ std::pair<int, int> expectEndsAsThePlainChase(std::string (*make)(std::mt19937 &
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        const int result = runChase();
-        EXPECT_EQ(result, expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
-        if (result == -1) {
+        chaseBothWays(problem, [&](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+            if (result == -1)
+                expectCertifiedLossy(problem);
+        });
+        if (expected.row == -1)
             ++lossy;
-            expectCertifiedLossy(problem);
-        } else {
+        else
             ++lossless;
-        }
     }
     return {lossy, lossless};
 }
@@ -660,11 +664,13 @@ int expectEndsAsTheChaseByGroups(const std::string &problem) {
     loadProblem(problem);
     const ReferenceOutcome expected = referenceChaseByGroups(
         dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    const int result = runChase();
-    EXPECT_EQ(result, expected.row) << problem;
-    EXPECT_EQ(tableLetters(), expected.letters) << problem;
-    EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << problem;
-    return result;
+    chaseBothWays(problem, [&](const char *way, int result) {
+        EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+        EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+        EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << way << '\n'
+                                                                              << problem;
+    });
+    return expected.row;
 }
 
 // The column of attribute x.
@@ -740,9 +746,12 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnLargeTableaux) {
                 const ReferenceOutcome expected = referenceChaseByGroups(
                     dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
                 ASSERT_EQ(dekn, rows);
-                EXPECT_EQ(runChase(), expected.row) << "rows " << rows << " round " << round;
-                EXPECT_EQ(tableLetters(), expected.letters)
-                    << "rows " << rows << " round " << round;
+                chaseBothWays(problem, [&](const char *way, int result) {
+                    EXPECT_EQ(result, expected.row)
+                        << way << " rows " << rows << " round " << round;
+                    EXPECT_EQ(tableLetters(), expected.letters)
+                        << way << " rows " << rows << " round " << round;
+                });
                 lossless += expected.row != -1;
                 loadProblem(problem);
                 buildTable();
@@ -782,8 +791,10 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChaseByGroups(
             dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-        EXPECT_EQ(runChase(), expected.row) << name;
-        EXPECT_EQ(tableLetters(), expected.letters) << name;
+        chaseBothWays(problem, [&, &name = name](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << ' ' << name;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << ' ' << name;
+        });
     }
 }
 
@@ -926,8 +937,10 @@ TEST(ChaseProperties, RowsThatComeToAgreeLaterAreMadeToAgreeOnTheRightSide) {
     loadProblem(problem);
     const ReferenceOutcome expected = referenceChaseByGroups(
         dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    EXPECT_EQ(runChase(), expected.row);
-    EXPECT_EQ(tableLetters(), expected.letters);
+    chaseBothWays(problem, [&](const char *way, int result) {
+        EXPECT_EQ(result, expected.row) << way;
+        EXPECT_EQ(tableLetters(), expected.letters) << way;
+    });
 }
 
 // What a watcher hears of the chase is a faithful account: replayed from
