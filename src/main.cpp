@@ -173,6 +173,8 @@ struct AllAWords {
     std::vector<std::vector<std::uint64_t>> words; // words[s]: a word per word of rows
     std::vector<std::uint64_t> when;               // when[s]: turns when words[s] was last
                                                    //   brought up to date
+    std::vector<std::vector<int>> orderOf;         // orderOf[s]: the columns in the order
+                                                   //   words[s] last took them, or empty
     // Scratch of allAWordsOf: the words with rows left, those rows, the
     // columns in the order taken, and how many rows left each one holds.
     std::vector<std::size_t> live;
@@ -1601,6 +1603,7 @@ void prepareRules() {
     allA.slotOf.assign(leftCount, -1);
     allA.words.clear();
     allA.when.clear();
+    allA.orderOf.clear();
     allA.watched.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
         if (rules.ruleLeft[u].size() > 2)
@@ -1877,7 +1880,11 @@ ColumnLists::List aOrder() {
 // over the words where some row is left. The sparsest column goes first;
 // then the columns that fewest of the rows left hold, as a few of their
 // words tell: rows left after the sparsest column often hold "a" in the
-// next sparsest ones too. A column that was filled since counts among those
+// next sparsest ones too. The next time, the first two columns of that
+// order are ANDed as the words are listed, and only the words where they
+// leave rows are kept: a wide left side whose rows turn "a" in every block
+// each pass is otherwise listed word by word, and most words hold no row
+// with "a" in both. A column that was filled since counts among those
 // turned, though aOrder leaves it out.
 const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
     int &slot = allA.slotOf[static_cast<std::size_t>(l)];
@@ -1891,6 +1898,7 @@ const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
         if (dekn % 64 != 0)
             allA.words.back().back() = ~std::uint64_t{0} << (dekn % 64);
         allA.when.push_back(0);
+        allA.orderOf.emplace_back();
     }
     std::vector<std::uint64_t> &words = allA.words[static_cast<std::size_t>(slot)];
     std::uint64_t &when = allA.when[static_cast<std::size_t>(slot)];
@@ -1900,21 +1908,63 @@ const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
     std::vector<std::uint64_t> &rows = allA.rows;
     live.clear();
     rows.clear();
+    // The order the last time, where there was one: its first two columns
+    // left few rows then, and are taken together as the words are listed,
+    // so that the words they leave no row in are never listed. Columns only
+    // fill, and aOrder only loses them, so the order holds every column of
+    // aOrder now.
+    std::vector<int> &order = allA.orderOf[static_cast<std::size_t>(slot)];
+    const bool remembered = order.size() > 2;
+    if (!remembered) {
+        const ColumnLists::List sparsest = aOrder();
+        order.assign(sparsest.begin(), sparsest.end());
+    }
+    const std::uint64_t *first =
+        remembered ? &ab.aBits[static_cast<std::size_t>(order[0]) * ab.words] : nullptr;
+    const std::uint64_t *second =
+        remembered ? &ab.aBits[static_cast<std::size_t>(order[1]) * ab.words] : nullptr;
+    std::size_t listed = 0;
     for (std::size_t g = 0; g < ab.gapWords; ++g) {
         if (std::none_of(left.begin(), left.end(),
                          [g, w = when](int c) { return allA.turnAt[c * ab.gapWords + g] > w; }))
             continue;
         for (std::size_t i = g * 64; i < std::min(ab.words, g * 64 + 64); ++i) {
-            if (~words[i] != 0) {
+            if (~words[i] == 0)
+                continue;
+            ++listed;
+            const std::uint64_t more = remembered ? ~words[i] & first[i] & second[i] : ~words[i];
+            if (more != 0) {
                 live.push_back(i);
-                rows.push_back(~words[i]);
+                rows.push_back(more);
             }
         }
     }
-    std::vector<int> &order = allA.order;
-    const ColumnLists::List sparsest = aOrder();
-    order.assign(sparsest.begin(), sparsest.end());
-    for (std::size_t k = 0; k < order.size() && !live.empty(); ++k) {
+    // Where the two left rows in more than half the words, another order
+    // is looked for the next time.
+    const bool stale = remembered && 2 * live.size() > listed;
+    // Orders the columns from `from` on by how many of the rows left in a
+    // few of their words each holds, fewest first.
+    const auto reorder = [&](std::size_t from) {
+        if (order.size() <= from + 1 || live.empty())
+            return;
+        std::vector<std::pair<int, int>> &held = allA.held;
+        held.clear();
+        const std::size_t step = std::max<std::size_t>(1, live.size() / 16);
+        for (std::size_t m = from; m < order.size(); ++m) {
+            int count = 0;
+            for (std::size_t j = 0; j < live.size(); j += step)
+                count += countOnes(
+                    rows[j] & ab.aBits[static_cast<std::size_t>(order[m]) * ab.words + live[j]]);
+            held.emplace_back(count, order[m]);
+        }
+        std::stable_sort(held.begin(), held.end(),
+                         [](const auto &x, const auto &y) { return x.first < y.first; });
+        for (std::size_t m = from; m < order.size(); ++m)
+            order[m] = held[m - from].second;
+    };
+    if (remembered)
+        reorder(2);
+    for (std::size_t k = remembered ? 2 : 0; k < order.size() && !live.empty(); ++k) {
         const std::uint64_t *bits = &ab.aBits[static_cast<std::size_t>(order[k]) * ab.words];
         std::size_t kept = 0;
         for (std::size_t j = 0; j < live.size(); ++j) {
@@ -1926,26 +1976,13 @@ const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
         }
         live.resize(kept);
         rows.resize(kept);
-        if (k == 0 && order.size() > 2 && !live.empty()) {
-            // How many of the rows left in a few of their words each other
-            // column holds.
-            std::vector<std::pair<int, int>> &held = allA.held;
-            held.clear();
-            const std::size_t step = std::max<std::size_t>(1, live.size() / 16);
-            for (std::size_t m = 1; m < order.size(); ++m) {
-                int count = 0;
-                for (std::size_t j = 0; j < live.size(); j += step)
-                    count += countOnes(
-                        rows[j] &
-                        ab.aBits[static_cast<std::size_t>(order[m]) * ab.words + live[j]]);
-                held.emplace_back(count, order[m]);
-            }
-            std::stable_sort(held.begin(), held.end(),
-                             [](const auto &x, const auto &y) { return x.first < y.first; });
-            for (std::size_t m = 1; m < order.size(); ++m)
-                order[m] = held[m - 1].second;
-        }
+        // Rows left after the sparsest column often hold "a" in the next
+        // sparsest ones too.
+        if (k == 0)
+            reorder(1);
     }
+    if (stale)
+        order.clear();
     for (std::size_t j = 0; j < live.size(); ++j)
         words[live[j]] |= rows[j];
     when = allA.turns;
