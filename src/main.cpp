@@ -482,6 +482,25 @@ struct Revisits {
 };
 Revisits revisits;
 
+// Scratch of joinEachInBuckets, by symbol (0 to dekn: "a" and every "b")
+// or by place among the rows waiting. Invariants: between its uses, head
+// is -1 throughout; seen[s] counts only while seenAt[s] is the stamp of the
+// bucket under way, and stamps only grow, but for a start afresh when they
+// run out, so that seen is never cleared.
+struct Buckets {
+    std::vector<int> head;             // head[s]: the first place whose row holds s in the
+                                       //   first column
+    std::vector<int> tail;             // tail[s]: the last such place so far
+    std::vector<int> next;             // next[k]: the next place with place k's first symbol,
+                                       //   or -1
+    std::vector<int> second;           // second[k]: the second-column symbol at place k
+    std::vector<int> firsts;           // the first-column symbols met, in order
+    std::vector<int> seen;             // seen[s]: the first row of the bucket under way that
+                                       //   holds s in the second column
+    std::vector<std::uint32_t> seenAt; // seenAt[s]: the stamp when seen[s] was set
+    std::uint32_t stamp = 0;
+};
+
 // Scratch of the sweep under way. Invariants: a sweep moves markNow on
 // before it marks a row, so that no row holds rowMark[r] == markNow but one
 // waiting in it (a replay that looks no row up leaves its rows marked, as
@@ -531,6 +550,7 @@ struct Sweep {
     // held back to be merged on its right side a column at a time (see
     // joinPair).
     std::vector<std::pair<int, int>> pairs;
+    Buckets buckets;                     // see joinEachInBuckets
     int rule = -1;                       // the rule being swept
     bool aOrderSet = false;              // aOrder is set for it
     const std::uint64_t *allA = nullptr; // its left side's AllAWords, or nullptr: none
@@ -2636,6 +2656,74 @@ int joinEachToStart(int u, int d, FoundRecord &record) {
     return changed | mergePairs(d, right);
 }
 
+// joinEach where a sweep of all rows is no replay, the left side varies in
+// one column or two and no watcher hears the merges. Each waiting row joins the
+// first waiting row of its group, as in joinEach, and the first row of
+// each group is filed, but the groups are found without the table: the
+// rows are taken bucket by bucket of their symbol in the first column, in
+// order, and in each a row's symbol in the second column is looked up in
+// an array by its number. A sweep of all rows looks up every row that may
+// agree, where rules by the thousand sweep thousands of rows each pass, and
+// nearly every row finds its group: an array costs a read where the table
+// costs a hash, a probe and the symbols of the row it finds. The merges
+// come in another order than the rows', and end the same.
+int joinEachInBuckets(int u, int d, FoundRecord &record) {
+    Buckets &b = sweep.buckets;
+    // With one column varied, a bucket is a group.
+    const int x = sweep.varied[0], z = sweep.varied.size() > 1 ? sweep.varied[1] : -1;
+    const std::size_t symbols = static_cast<std::size_t>(dekn) + 1, n = sweep.waiting.size();
+    if (b.head.size() < symbols) {
+        b.head.assign(symbols, -1);
+        b.tail.assign(symbols, -1);
+        b.seen.assign(symbols, -1);
+        b.seenAt.assign(symbols, 0);
+        b.stamp = 0;
+    }
+    b.next.resize(n);
+    b.second.resize(n);
+    b.firsts.clear();
+    for (std::size_t k = 0; k < n; ++k) {
+        const int y = sweep.waiting[k];
+        sweep.rowMark[y] = 0; // only the first of a group is filed: none finds another
+        const int s = symbol(y, x);
+        b.second[k] = z != -1 ? symbol(y, z) : cellA;
+        b.next[k] = -1;
+        if (b.head[s] == -1) {
+            b.head[s] = static_cast<int>(k);
+            b.firsts.push_back(s);
+        } else {
+            b.next[b.tail[s]] = static_cast<int>(k);
+        }
+        b.tail[s] = static_cast<int>(k);
+    }
+    record.partner.assign(n, foundNone);
+    const ColumnLists::List right = rules.ruleRight[u];
+    int changed = 0;
+    for (int s : b.firsts) {
+        if (++b.stamp == 0) {
+            std::fill(b.seenAt.begin(), b.seenAt.end(), 0);
+            b.stamp = 1;
+        }
+        for (int k = b.head[s]; k != -1; k = b.next[static_cast<std::size_t>(k)]) {
+            const int y = sweep.waiting[static_cast<std::size_t>(k)];
+            const int t2 = b.second[static_cast<std::size_t>(k)];
+            if (b.seenAt[t2] != b.stamp) {
+                b.seenAt[t2] = b.stamp;
+                b.seen[t2] = y;
+                record.filed = true;
+                findInGroups(u, y); // the first of its group: filed
+                continue;
+            }
+            const int first = b.seen[t2];
+            record.partner[static_cast<std::size_t>(k)] = first;
+            if (!knownToAgree(u, y, first))
+                changed |= joinPair(d, right, y, first);
+        }
+        b.head[s] = -1;
+    }
+    return changed | mergePairs(d, right);
+}
+
 // Takes up each waiting row of rule u in order, as dependency d: in a
 // replay of record, as the pairs there say, looking up the rows that found
 // none unless the table is taken; else looked up, and noted in record.
@@ -2643,6 +2731,9 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
     const ColumnLists::List left = rules.ruleLeft[u];
     if (!replay && left.size() == 1)
         return joinEachToStart(u, d, record);
+    if (!replay && sweep.allRows && !sweep.varied.empty() && sweep.varied.size() <= 2 &&
+        watchMerge == nullptr && sweep.waiting.size() * 16 >= static_cast<std::size_t>(dekn))
+        return joinEachInBuckets(u, d, record);
     int changed = 0;
     // The waiting rows' cells lie far apart in a long column, and each costs
     // a wait for memory: a replay asks for what it reads of the row a few
