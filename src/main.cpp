@@ -2379,6 +2379,20 @@ void listTurnedWords(int u, bool every) {
         rules.readATo(u)[k] = logs.aTurnsBefore[left[k]] + logs.aTurns[left[k]].size();
 }
 
+// Whether a left-side column of rule u is known to imply column c (see
+// ColumnImplications): then the rows with "a" throughout the left side,
+// which agree there, agree on c already. A rule made of a run of lines
+// with one left side (see Rules) has more right-side columns than any line
+// of it, and its other lines' columns are often known so.
+bool impliedByALeftColumn(int u, int c) {
+    for (int x : rules.ruleLeft[u])
+        if (implications.since[static_cast<std::size_t>(x)] == logs.lastMerge[x] &&
+            (implications.implied[static_cast<std::size_t>(x)][static_cast<std::size_t>(c) / 64] &
+             bit(c)) != 0)
+            return true;
+    return false;
+}
+
 // The rows with "a" in every left-side column of rule u, in the words
 // listed, join the rest of that group (which agrees on the right side
 // already): in each right-side column they take "a" where one of the group
@@ -2396,7 +2410,7 @@ int joinAllAGroup(int u, int d) {
         return 0;
     int changed = 0;
     for (int c : rules.ruleRight[u]) {
-        if (bs.symbols[c] == 1)
+        if (bs.symbols[c] == 1 || impliedByALeftColumn(u, c))
             continue;
         sweep.found.clear();
         int holder = holdsA(rep, c) ? rep : -1;
