@@ -175,11 +175,10 @@ struct AllAWords {
                                                    //   brought up to date
     std::vector<std::vector<int>> orderOf;         // orderOf[s]: the columns in the order
                                                    //   words[s] last took them, or empty
-    // Scratch of allAWordsOf: the words with rows left, those rows, the
-    // columns in the order taken, and how many rows left each one holds.
+    // Scratch of allAWordsOf: the words with rows left, those rows, and how
+    // many rows left each column holds.
     std::vector<std::size_t> live;
     std::vector<std::uint64_t> rows;
-    std::vector<int> order;
     std::vector<std::pair<int, int>> held;
 };
 AllAWords allA;
