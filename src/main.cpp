@@ -2723,8 +2723,10 @@ int joinEachInBuckets(int u, int d, FoundRecord &record) {
             if (b.seenAt[t2] != b.stamp) {
                 b.seenAt[t2] = b.stamp;
                 b.seen[t2] = y;
+                // The first of its group: the table, new for a sweep of
+                // all rows, holds none of it, and files it.
                 record.filed = true;
-                findInGroups(u, y); // the first of its group: filed
+                findInGroups(u, y);
                 continue;
             }
             const int first = b.seen[t2];
