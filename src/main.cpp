@@ -359,6 +359,13 @@ struct ColumnImplications {
 };
 ColumnImplications implications;
 
+// What column x is known to imply, while it holds: nullptr once x has
+// merged since it was learned (impliedBy empties it when next asked).
+const ColumnSet *impliedStill(int x) {
+    const std::size_t c = static_cast<std::size_t>(x);
+    return implications.since[c] == logs.lastMerge[c] ? &implications.implied[c] : nullptr;
+}
+
 // Rows known to agree on every column of a set that holds the right-side
 // columns of the rules of one left side, or of a few left sides whose rules
 // reach nearly the same columns: a union-find over rows for each set.
@@ -2385,9 +2392,8 @@ void listTurnedWords(int u, bool every) {
 // of it, and its other lines' columns are often known so.
 bool impliedByALeftColumn(int u, int c) {
     for (int x : rules.ruleLeft[u])
-        if (implications.since[static_cast<std::size_t>(x)] == logs.lastMerge[x] &&
-            (implications.implied[static_cast<std::size_t>(x)][static_cast<std::size_t>(c) / 64] &
-             bit(c)) != 0)
+        if (const ColumnSet *known = impliedStill(x);
+            known != nullptr && ((*known)[static_cast<std::size_t>(c) / 64] & bit(c)) != 0)
             return true;
     return false;
 }
@@ -3067,9 +3073,7 @@ bool impliedByLeft(int u, bool follow) {
             rowsToSweep > 16 * static_cast<std::size_t>(mezon)) {
             ++followed;
             known = &followImplied(c);
-        } else if (implications.since[static_cast<std::size_t>(c)] == logs.lastMerge[c]) {
-            known = &implications.implied[static_cast<std::size_t>(c)];
-        } else {
+        } else if ((known = impliedStill(c)) == nullptr) {
             continue;
         }
         std::uint64_t rest = 0;
