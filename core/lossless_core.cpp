@@ -25,6 +25,7 @@ void resetProgram() {
     agreement = KnownAgreement();
     implications = ColumnImplications();
     sweep = Sweep();
+    twins = Twins();
     relabelled.clear();
 }
 

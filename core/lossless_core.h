@@ -42,6 +42,12 @@ extern std::vector<int> relabelled;
 // one, as in a run of the tool (the default), or line by line, as they are
 // while a watcher is set. Either way the chase ends in the same state.
 extern bool joinLineRuns;
+// Whether rows that are twins (their components hold the same attributes of
+// those the dependencies name, and all the others or not) are left out of
+// the passes but for two of each kind, as in a run of the tool (the
+// default), or every row is chased, as while a watcher is set. Either way
+// the chase ends in the same state.
+extern bool leaveTwinsOut;
 
 int addToTranslate(char c);
 void readProblem(const std::string &text);

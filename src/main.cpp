@@ -563,6 +563,31 @@ struct Sweep {
 };
 Sweep sweep;
 
+// Rows of one class: their components hold the same columns of those the
+// dependencies name, and either all the other columns or not all. In the
+// tableau as built they differ only in "b" symbols of their own, and in
+// columns no dependency reads or merges, which never change; so at the end
+// of every line's visit any two of them, taken for each other, leave it as
+// it is. Hence in each column all of a class agree, or each holds a symbol
+// that no other row holds; and every row but the first two acts as the
+// second does, and neither merges nor takes part in a merge that the
+// second does not. The chase can so run on the first two rows of each
+// class alone, with the same passes, merges and complete rows, and each
+// other row then holds the first row's symbol where the two agree, and its
+// own elsewhere (see chaseKeptRows). Invariants: builtAt is mergesMade
+// when the tableau was last built, so that a tableau merged since is
+// chased as it is; while the kept rows are chased, components holds every
+// row's component.
+struct Twins {
+    std::uint64_t builtAt = 0;
+    std::vector<std::vector<int>> components;
+    std::vector<int> kept;     // kept[k]: the row that row k of the chase stands for
+    std::vector<int> keptAs;   // keptAs[r]: k where kept[k] == r, or -1: row r is not kept
+    std::vector<int> firstOf;  // firstOf[r], secondOf[r]: k of the first two rows of row r's
+    std::vector<int> secondOf; //   class; read for rows not kept, whose class has both
+};
+Twins twins;
+
 std::vector<int> relabelled; // the rows of a ring being relabelled
 
 // A program that explains a run may follow the chase: it hears when each
@@ -577,6 +602,11 @@ void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped) = nullptr;
 // Rules), as a run of the tool does; cleared, they are chased line by line,
 // as for a watcher. The end is the same either way.
 bool joinLineRuns = true;
+
+// Whether twin rows are left out of the passes (see Twins), as a run of the
+// tool does; cleared, every row is chased, as for a watcher. The end is the
+// same either way.
+bool leaveTwinsOut = true;
 
 // ---------------------------------------------------------------------------
 // Reader
@@ -996,6 +1026,7 @@ void constructTable() {
     logs.sharingDropped.assign(mezon, 0);
     logs.read.assign(mezon, 1); // until the rules are known
     logs.lastMerge.assign(mezon, 0);
+    twins.builtAt = logs.mergesMade;
     ab.completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
         // The bits past the last row count as "a", so that a full word is
@@ -3254,7 +3285,7 @@ int checkRowA() { return ab.completeRow < dekn ? ab.completeRow : -1; }
 
 // Passes over every dependency until a pass ends with a complete row (its
 // number is returned) or changes nothing (-1).
-int doMainLoop() {
+int chasePasses() {
     prepareRules();
     sweep.rowMark.assign(dekn, 0);
     std::vector<std::size_t> passStart(mezon), aPassStart(mezon);
@@ -3275,6 +3306,148 @@ int doMainLoop() {
         if (!changed)
             return -1;
     }
+}
+
+// Sorts the rows into their classes (see Twins), and keeps the first two
+// of each. Returns whether the chase is to run on the rows kept: when it
+// leaves rows out, and the tableau is small or it leaves out half its rows
+// at least. The tableau is then built twice, and every row's symbols are
+// set once more at the end, which costs less than the rows left out save.
+bool findTwins() {
+    std::vector<char> named(static_cast<std::size_t>(mezon), 0);
+    for (int d = 0; d < fuggn; ++d) {
+        for (int c : fuggbal[d])
+            named[c] = 1;
+        for (int c : fuggjobb[d])
+            named[c] = 1;
+    }
+    const std::size_t unnamed = static_cast<std::size_t>(std::count(named.begin(), named.end(), 0));
+    // A class's key: the named columns of its rows, in order, then -1 or -2
+    // as they hold every other column or not; keys[keyStart[k]] on is class
+    // k's, and withHash chains the classes whose keys hash alike.
+    std::vector<int> keys, keyStart, first, second, withHash;
+    std::unordered_map<std::uint64_t, int> firstWithHash;
+    std::vector<int> key;
+    twins.kept.clear();
+    twins.keptAs.assign(static_cast<std::size_t>(dekn), -1);
+    twins.firstOf.assign(static_cast<std::size_t>(dekn), -1);
+    twins.secondOf.assign(static_cast<std::size_t>(dekn), -1);
+    for (int r = 0; r < dekn; ++r) {
+        key = dek[r];
+        std::sort(key.begin(), key.end());
+        key.erase(std::unique(key.begin(), key.end()), key.end());
+        const std::size_t held = key.size();
+        key.erase(std::remove_if(key.begin(), key.end(), [&](int c) { return !named[c]; }),
+                  key.end());
+        key.push_back(held - key.size() == unnamed ? -1 : -2);
+        std::uint64_t h = 0x9E3779B97F4A7C15u;
+        for (int c : key)
+            h = (h ^ static_cast<std::uint32_t>(c)) * 0xFF51AFD7ED558CCDu;
+        const auto found = firstWithHash.emplace(h, -1);
+        int k = found.first->second;
+        while (k != -1 && !std::equal(key.begin(), key.end(), keys.begin() + keyStart[k]))
+            k = withHash[k];
+        if (k == -1) {
+            k = static_cast<int>(first.size());
+            keyStart.push_back(static_cast<int>(keys.size()));
+            keys.insert(keys.end(), key.begin(), key.end());
+            withHash.push_back(found.first->second);
+            found.first->second = k;
+            first.push_back(static_cast<int>(twins.kept.size()));
+            second.push_back(-1);
+        } else if (second[k] == -1) {
+            second[k] = static_cast<int>(twins.kept.size());
+        } else {
+            twins.firstOf[r] = first[k];
+            twins.secondOf[r] = second[k];
+            continue;
+        }
+        twins.keptAs[r] = static_cast<int>(twins.kept.size());
+        twins.kept.push_back(r);
+    }
+    const std::size_t kept = twins.kept.size(), rows = static_cast<std::size_t>(dekn);
+    return kept < rows && (rows <= 4096 || kept * 2 <= rows);
+}
+
+// The lowest row that holds "a" in column c, or -1.
+int firstRowWithA(int c) {
+    for (std::size_t i = 0; i < ab.words; ++i) {
+        std::uint64_t a = ab.aBits[static_cast<std::size_t>(c) * ab.words + i];
+        if (i + 1 == ab.words && dekn % 64 != 0)
+            a &= ~(~std::uint64_t{0} << (dekn % 64)); // not the rows past the last
+        if (a != 0)
+            return static_cast<int>(i * 64) + countTrailingZeros(a);
+    }
+    return -1;
+}
+
+// Runs the chase on the rows findTwins kept, then builds the whole tableau
+// from what it left: each row kept holds the symbols it was given, and
+// every other row the first row's of its class where the first two agree.
+// Returns the lowest complete row, or -1.
+int chaseKeptRows() {
+    twins.components = std::move(dek);
+    const int rows = dekn;
+    dek.clear();
+    for (int r : twins.kept)
+        dek.push_back(twins.components[static_cast<std::size_t>(r)]);
+    dekn = static_cast<int>(twins.kept.size());
+    buildTable();
+    const int complete = chasePasses();
+    // Only right-side columns merge; the others stay as built.
+    std::vector<char> merges(static_cast<std::size_t>(mezon), 0);
+    for (int d = 0; d < fuggn; ++d)
+        for (int c : fuggjobb[d])
+            merges[c] = 1;
+    std::vector<int> columns;
+    for (int c = 0; c < mezon; ++c)
+        if (merges[c])
+            columns.push_back(c);
+    const std::size_t kept = twins.kept.size();
+    std::vector<int> chased(kept * columns.size());
+    for (std::size_t k = 0; k < kept; ++k)
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            chased[k * columns.size() + i] = symbol(static_cast<int>(k), columns[i]);
+    dek = std::move(twins.components);
+    twins.components.clear();
+    dekn = rows;
+    buildTable();
+    // The rows of each symbol join the first row given it; those of "a" a
+    // row that holds "a" from the start, one by one, as the chase turns
+    // them.
+    std::vector<int> firstWith(kept + 1);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int c = columns[i];
+        std::fill(firstWith.begin(), firstWith.end(), -1);
+        firstWith[cellA] = firstRowWithA(c);
+        for (int r = 0; r < rows; ++r) {
+            const int k = twins.keptAs[r];
+            int s;
+            if (k != -1) {
+                s = chased[static_cast<std::size_t>(k) * columns.size() + i];
+            } else {
+                s = chased[static_cast<std::size_t>(twins.firstOf[r]) * columns.size() + i];
+                if (s != chased[static_cast<std::size_t>(twins.secondOf[r]) * columns.size() + i])
+                    continue; // its own symbol, as built
+            }
+            int &to = firstWith[static_cast<std::size_t>(s)];
+            if (to == -1)
+                to = r;
+            else if (symbol(r, c) != symbol(to, c))
+                equateSymbols(c, to, r);
+        }
+    }
+    return complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;
+}
+
+// Passes over every dependency until a pass ends with a complete row (its
+// number is returned) or changes nothing (-1). With no watcher, on a
+// tableau as built, twin rows are left out of the passes (see Twins).
+int doMainLoop() {
+    if (leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr &&
+        logs.mergesMade == twins.builtAt && findTwins())
+        return chaseKeptRows();
+    return chasePasses();
 }
 
 // ---------------------------------------------------------------------------

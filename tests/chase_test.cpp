@@ -3,7 +3,7 @@
 #include "lossless_core.h"
 
 #include "case_name.h"
-#include "line_runs.h"
+#include "chase_ways.h"
 #include "reference_chase.h"
 #include "tableau_checks.h"
 
@@ -79,10 +79,11 @@ class Chase : public testing::TestWithParam<ChaseCase> {};
 
 TEST_P(Chase, EndsWithTheRightRowAndTable) {
     const ChaseCase &c = GetParam();
-    loadProblem(c.problem);
-    EXPECT_EQ(runChase(), c.result);
-    EXPECT_EQ(tableLetters(), c.table);
-    EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "");
+    chaseEachWay(c.problem, [&](const char *way, int result) {
+        EXPECT_EQ(result, c.result) << way;
+        EXPECT_EQ(tableLetters(), c.table) << way;
+        EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "") << way;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Problems, Chase, testing::ValuesIn(chaseCases), caseName<ChaseCase>);
@@ -142,19 +143,22 @@ TEST(Chase, GrowingTableKeepsTheRowThatIsNotWaiting) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        EXPECT_EQ(runChase(), expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
-        // Every row of groups d and e holds "a" in B.
-        const auto column = [](char c) {
-            return static_cast<int>(std::find(tfrom.begin(), tfrom.end(), c) - tfrom.begin());
-        };
-        int rowsOfDAndE = 0;
-        for (int r = 0; r < dekn; ++r)
-            if (dek[r][0] == column('d') || dek[r][0] == column('e')) {
-                EXPECT_EQ(tableLetters()[r][column('B')], 'a') << problem << "row " << r;
-                ++rowsOfDAndE;
-            }
-        EXPECT_EQ(rowsOfDAndE, 5);
+        chaseEachWay(problem, [&](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+            // Every row of groups d and e holds "a" in B.
+            const auto column = [](char c) {
+                return static_cast<int>(std::find(tfrom.begin(), tfrom.end(), c) - tfrom.begin());
+            };
+            int rowsOfDAndE = 0;
+            for (int r = 0; r < dekn; ++r)
+                if (dek[r][0] == column('d') || dek[r][0] == column('e')) {
+                    EXPECT_EQ(tableLetters()[r][column('B')], 'a') << way << '\n'
+                                                                   << problem << "row " << r;
+                    ++rowsOfDAndE;
+                }
+            EXPECT_EQ(rowsOfDAndE, 5) << way;
+        });
     }
 }
 
@@ -171,11 +175,13 @@ TEST(Chase, NewHolderOfABringsItsGroupAlong) {
     loadProblem(problem);
     const ReferenceOutcome expected =
         referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    EXPECT_EQ(runChase(), expected.row);
-    EXPECT_EQ(tableLetters(), expected.letters);
-    const int c = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());
-    for (int r = 0; r < 64; ++r)
-        EXPECT_EQ(tableLetters()[r][c], 'a') << "row " << r;
+    chaseEachWay(problem, [&](const char *way, int result) {
+        EXPECT_EQ(result, expected.row) << way;
+        EXPECT_EQ(tableLetters(), expected.letters) << way;
+        const int c = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());
+        for (int r = 0; r < 64; ++r)
+            EXPECT_EQ(tableLetters()[r][c], 'a') << way << " row " << r;
+    });
 }
 
 // A->C, listed first, gives "a" in C to every row with "a" in A. Then each
@@ -207,11 +213,14 @@ TEST(Chase, RowsTurnedAJoinTheirGroupFromTheWordsListed) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChaseByGroups(
             dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-        EXPECT_EQ(runChase(), expected.row) << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << problem;
-        const int c = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());
-        for (int r : turning)
-            EXPECT_EQ(tableLetters()[r][c], 'a') << "row " << r;
+        chaseEachWay(problem, [&](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+            const int c =
+                static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'C') - tfrom.begin());
+            for (int r : turning)
+                EXPECT_EQ(tableLetters()[r][c], 'a') << way << " row " << r;
+        });
     }
 }
 
@@ -232,7 +241,7 @@ TEST(Chase, RulesWithOneLeftSideShareWhatTheyFoundOnlyWhileItHolds) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        chaseBothWays(problem, [&](const char *way, int result) {
+        chaseEachWay(problem, [&](const char *way, int result) {
             EXPECT_EQ(result, expected.row) << way << '\n' << problem;
             EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
             const int d =
@@ -249,7 +258,7 @@ void expectEndsAsThePlainChaseAndSatisfiesEvery(const std::string &problem) {
     loadProblem(problem);
     const ReferenceOutcome expected =
         referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    chaseBothWays(problem, [&](const char *way, int result) {
+    chaseEachWay(problem, [&](const char *way, int result) {
         EXPECT_EQ(result, expected.row) << way;
         EXPECT_EQ(tableLetters(), expected.letters) << way;
         EXPECT_EQ(unsatisfiedDependency(tableSymbols(), fuggbal.copies(), fuggjobb.copies()), "")
@@ -306,7 +315,7 @@ TEST(Chase, RuleWhoseSharedTableChangedBuildsItsOwn) {
         loadProblem(problem + '\n' + dependencies);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        chaseBothWays(problem + '\n' + dependencies, [&](const char *way, int result) {
+        chaseEachWay(problem + '\n' + dependencies, [&](const char *way, int result) {
             EXPECT_EQ(result, expected.row) << way << '\n' << problem;
             EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
         });

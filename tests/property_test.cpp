@@ -11,7 +11,7 @@
 // - the tool ends in the same state as the chase read plainly (every
 //   ordered pair, every pass): the same row, the same "a"/"b" tableau.
 
-#include "line_runs.h"
+#include "chase_ways.h"
 #include "lossless_core.h"
 #include "problem_shapes.h"
 #include "random_problem.h"
@@ -199,7 +199,7 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        chaseBothWays(problem, [&](const char *way, int result) {
+        chaseEachWay(problem, [&](const char *way, int result) {
             EXPECT_EQ(result, expected.row) << way << '\n' << problem;
             EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
         });
@@ -242,7 +242,7 @@ std::pair<int, int> expectEndsAsThePlainChase(std::string (*make)(std::mt19937 &
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
                                                          static_cast<int>(tfrom.size()));
-        chaseBothWays(problem, [&](const char *way, int result) {
+        chaseEachWay(problem, [&](const char *way, int result) {
             EXPECT_EQ(result, expected.row) << way << '\n' << problem;
             EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
             if (result == -1)
@@ -664,7 +664,7 @@ int expectEndsAsTheChaseByGroups(const std::string &problem) {
     loadProblem(problem);
     const ReferenceOutcome expected = referenceChaseByGroups(
         dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    chaseBothWays(problem, [&](const char *way, int result) {
+    chaseEachWay(problem, [&](const char *way, int result) {
         EXPECT_EQ(result, expected.row) << way << '\n' << problem;
         EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
         EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << way << '\n'
@@ -725,6 +725,86 @@ TEST(ChaseProperties, AColumnOfOneSymbolTurnsAWhole) {
     }
 }
 
+// Rows of a few classes of twins: each row holds one of `classes`
+// components drawn from `named`, the attributes the dependencies use, and
+// now and then Y or Z, which none does. The chase leaves all but the first
+// two rows of a class out until its end, when the tableau is small or they
+// are half its rows at least.
+std::string twinRowsProblem(std::mt19937 &random, int rows, int classes, const std::string &named) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    auto attributes = [&](int lo, int hi) {
+        std::string s;
+        for (int n = pick(lo, hi); n > 0; --n)
+            s += std::string{named[static_cast<std::size_t>(pick(0, named.size() - 1))], ','};
+        return s;
+    };
+    std::vector<std::string> components;
+    for (int k = 0; k < classes; ++k)
+        components.push_back(attributes(1, static_cast<int>(named.size()) - 1));
+    std::string text;
+    for (int r = 0; r < rows; ++r) {
+        std::string row = components[static_cast<std::size_t>(pick(0, classes - 1))];
+        if (pick(0, 2) == 0)
+            row += "Y,";
+        if (pick(0, 2) == 0)
+            row += "Z,";
+        row.back() = '\n';
+        text += row;
+    }
+    text += '\n';
+    for (int n = pick(1, 8); n > 0; --n) {
+        std::string left = attributes(0, 2), right = attributes(1, 2);
+        if (!left.empty())
+            left.pop_back();
+        right.pop_back();
+        text += left + "->" + right + '\n';
+    }
+    return text;
+}
+
+// The same cells agree at the end as in the chase by groups, whether a
+// complete row stops it early (where the rows left out would have merged
+// later among themselves) or it runs to its end. Over 4,096 rows, with half
+// the rows twins and with fewer.
+TEST(ChaseProperties, TwinRowsEndAsTheChaseByGroupsDoes) {
+    std::mt19937 random(2027);
+    int lossless = 0, lossy = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const int rows = 3 + i % 12;
+        const int found = expectEndsAsTheChaseByGroups(
+            twinRowsProblem(random, rows, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC"));
+        (found == -1 ? lossy : lossless) += 1;
+    }
+    EXPECT_GT(lossless, 80);
+    EXPECT_GT(lossy, 600);
+    for (const int classes : {300, 3000})
+        expectEndsAsTheChaseByGroups(twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL"));
+}
+
+// A chase on a tableau that is not as built goes on from where it stands,
+// twins or not: here a second chase after one stopped by a complete row,
+// which takes the passes on from there.
+TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
+    std::mt19937 random(1231);
+    int wentOn = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string problem =
+            twinRowsProblem(random, 3 + i % 12, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC");
+        std::vector<std::string> letters[2];
+        for (const bool twinsLeftOut : {true, false}) {
+            const ChaseSettings settings(true, twinsLeftOut);
+            loadProblem(problem);
+            runChase();
+            const std::vector<std::string> first = tableLetters();
+            doMainLoop();
+            letters[twinsLeftOut] = tableLetters();
+            wentOn += twinsLeftOut && letters[twinsLeftOut] != first;
+        }
+        EXPECT_EQ(letters[true], letters[false]) << problem;
+    }
+    EXPECT_GT(wentOn, 5);
+}
+
 // Tableaux where a column's bits fill exactly one word or one word of gap
 // bits (64 and 4,096 rows), one row either side of those, twice those, and
 // 64 rows by 64 columns: the fast chase ends as the chase by groups does.
@@ -746,7 +826,7 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnLargeTableaux) {
                 const ReferenceOutcome expected = referenceChaseByGroups(
                     dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
                 ASSERT_EQ(dekn, rows);
-                chaseBothWays(problem, [&](const char *way, int result) {
+                chaseEachWay(problem, [&](const char *way, int result) {
                     EXPECT_EQ(result, expected.row)
                         << way << " rows " << rows << " round " << round;
                     EXPECT_EQ(tableLetters(), expected.letters)
@@ -791,7 +871,7 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         loadProblem(problem);
         const ReferenceOutcome expected = referenceChaseByGroups(
             dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-        chaseBothWays(problem, [&, &name = name](const char *way, int result) {
+        chaseEachWay(problem, [&, &name = name](const char *way, int result) {
             EXPECT_EQ(result, expected.row) << way << ' ' << name;
             EXPECT_EQ(tableLetters(), expected.letters) << way << ' ' << name;
         });
@@ -937,7 +1017,7 @@ TEST(ChaseProperties, RowsThatComeToAgreeLaterAreMadeToAgreeOnTheRightSide) {
     loadProblem(problem);
     const ReferenceOutcome expected = referenceChaseByGroups(
         dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    chaseBothWays(problem, [&](const char *way, int result) {
+    chaseEachWay(problem, [&](const char *way, int result) {
         EXPECT_EQ(result, expected.row) << way;
         EXPECT_EQ(tableLetters(), expected.letters) << way;
     });
