@@ -49,6 +49,10 @@ extern bool joinLineRuns;
 // the chase ends in the same state.
 extern bool leaveTwinsOut;
 
+// How the marks that sort rows into classes of twins are mixed; a test may
+// make every mark alike, so that rows are told apart by their columns alone.
+extern std::uint64_t (*twinMix)(std::uint64_t);
+
 int addToTranslate(char c);
 void readProblem(const std::string &text);
 ReadResult processInput(std::string name);

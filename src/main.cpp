@@ -581,10 +581,11 @@ Sweep sweep;
 struct Twins {
     std::uint64_t builtAt = 0;
     std::vector<std::vector<int>> components;
-    std::vector<int> kept;     // kept[k]: the row that row k of the chase stands for
-    std::vector<int> keptAs;   // keptAs[r]: k where kept[k] == r, or -1: row r is not kept
-    std::vector<int> firstOf;  // firstOf[r], secondOf[r]: k of the first two rows of row r's
-    std::vector<int> secondOf; //   class; read for rows not kept, whose class has both
+    std::vector<int> kept;    // kept[k]: the row that row k of the chase stands for
+    std::vector<int> keptAs;  // keptAs[r]: k where kept[k] == r, or -1: row r is not kept
+    std::vector<int> classOf; // classOf[r]: row r's class
+    std::vector<int> first;   // first[i], second[i]: k of the first two rows of class i;
+    std::vector<int> second;  //   second[i] is -1 while it has one row
 };
 Twins twins;
 
@@ -607,6 +608,19 @@ bool joinLineRuns = true;
 // tool does; cleared, every row is chased, as for a watcher. The end is the
 // same either way.
 bool leaveTwinsOut = true;
+
+// Mixes 64 bits so that each bit out depends on every bit in.
+std::uint64_t mixBits(std::uint64_t x) {
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return x ^ (x >> 31);
+}
+
+// How a column, and then a row's class, is mixed into the mark that sorts
+// the rows into classes (see TwinMarks). Rows of different classes whose
+// marks are alike are still told apart, only more slowly: a test may mix
+// every mark alike.
+std::uint64_t (*twinMix)(std::uint64_t) = mixBits;
 
 // ---------------------------------------------------------------------------
 // Reader
@@ -3308,64 +3322,131 @@ int chasePasses() {
     }
 }
 
+// A class's mark for a row: its named columns, each once, mixed so that
+// their order does not count, and whether it holds every other column.
+// Rows of one class have the same mark; rows of two classes mostly not.
+struct TwinMarks {
+    std::vector<char> named; // named[c]: a dependency names column c
+    std::size_t unnamed = 0; // how many columns none names
+    std::vector<int> seenIn; // seenIn[c]: the last row plus one whose column c was counted
+    std::vector<int> heldBy; // heldBy[c]: a row plus one that holds column c
+
+    TwinMarks() : named(static_cast<std::size_t>(mezon), 0) {
+        for (int d = 0; d < fuggn; ++d) {
+            for (int c : fuggbal[d])
+                named[c] = 1;
+            for (int c : fuggjobb[d])
+                named[c] = 1;
+        }
+        unnamed = static_cast<std::size_t>(std::count(named.begin(), named.end(), 0));
+        seenIn.assign(static_cast<std::size_t>(mezon), 0);
+        heldBy.assign(static_cast<std::size_t>(mezon), 0);
+    }
+
+    // Row r's mark, and in namedHeld how many named columns it holds.
+    std::uint64_t of(int r, int &namedHeld) {
+        std::uint64_t sum = 0;
+        std::size_t others = 0;
+        namedHeld = 0;
+        for (int c : dek[r]) {
+            if (seenIn[c] == r + 1)
+                continue; // the same column twice
+            seenIn[c] = r + 1;
+            if (named[c]) {
+                sum += twinMix(static_cast<std::uint64_t>(c) + 1);
+                ++namedHeld;
+            } else {
+                ++others;
+            }
+        }
+        return twinMix(sum ^ (others == unnamed ? 1u : 2u));
+    }
+
+    // How many columns none names row r holds, each once; marks its columns
+    // as held by r.
+    std::size_t othersHeld(int r) {
+        for (int c : dek[r])
+            heldBy[c] = r + 1;
+        std::size_t others = 0;
+        for (int c : dek[r])
+            if (!named[c] && heldBy[c] == r + 1) {
+                heldBy[c] = -1; // counted
+                ++others;
+            }
+        return others;
+    }
+
+    // Whether rows r and s, of the same mark and as many named columns, are
+    // of one class: every named column of s is one of r's.
+    bool sameClass(int r, int s) {
+        const bool sAll = othersHeld(s) == unnamed;
+        if ((othersHeld(r) == unnamed) != sAll)
+            return false; // and r's columns are marked as held
+        for (int c : dek[s])
+            if (named[c] && heldBy[c] != r + 1)
+                return false;
+        return true;
+    }
+};
+
 // Sorts the rows into their classes (see Twins), and keeps the first two
 // of each. Returns whether the chase is to run on the rows kept: when it
 // leaves rows out, and the tableau is small or it leaves out half its rows
 // at least. The tableau is then built twice, and every row's symbols are
 // set once more at the end, which costs less than the rows left out save.
 bool findTwins() {
-    std::vector<char> named(static_cast<std::size_t>(mezon), 0);
-    for (int d = 0; d < fuggn; ++d) {
-        for (int c : fuggbal[d])
-            named[c] = 1;
-        for (int c : fuggjobb[d])
-            named[c] = 1;
-    }
-    const std::size_t unnamed = static_cast<std::size_t>(std::count(named.begin(), named.end(), 0));
-    // A class's key: the named columns of its rows, in order, then -1 or -2
-    // as they hold every other column or not; keys[keyStart[k]] on is class
-    // k's, and withHash chains the classes whose keys hash alike.
-    std::vector<int> keys, keyStart, first, second, withHash;
-    std::unordered_map<std::uint64_t, int> firstWithHash;
-    std::vector<int> key;
-    twins.kept.clear();
-    twins.keptAs.assign(static_cast<std::size_t>(dekn), -1);
-    twins.firstOf.assign(static_cast<std::size_t>(dekn), -1);
-    twins.secondOf.assign(static_cast<std::size_t>(dekn), -1);
-    for (int r = 0; r < dekn; ++r) {
-        key = dek[r];
-        std::sort(key.begin(), key.end());
-        key.erase(std::unique(key.begin(), key.end()), key.end());
-        const std::size_t held = key.size();
-        key.erase(std::remove_if(key.begin(), key.end(), [&](int c) { return !named[c]; }),
-                  key.end());
-        key.push_back(held - key.size() == unnamed ? -1 : -2);
-        std::uint64_t h = 0x9E3779B97F4A7C15u;
-        for (int c : key)
-            h = (h ^ static_cast<std::uint32_t>(c)) * 0xFF51AFD7ED558CCDu;
-        const auto found = firstWithHash.emplace(h, -1);
-        int k = found.first->second;
-        while (k != -1 && !std::equal(key.begin(), key.end(), keys.begin() + keyStart[k]))
-            k = withHash[k];
+    const std::size_t rows = static_cast<std::size_t>(dekn);
+    TwinMarks marks;
+    // The classes by mark, in a table of open addressing that doubles when
+    // half full: slots[i] is a class or -1, and a class lies at the first
+    // free slot from its mark on.
+    std::vector<int> slots(64, -1), firstRow, namedOf;
+    std::vector<std::uint64_t> markOf;
+    const auto slotFor = [&](std::uint64_t mark) { return mark & (slots.size() - 1); };
+    const std::uint64_t builtAt = twins.builtAt;
+    twins = Twins();
+    twins.builtAt = builtAt;
+    twins.keptAs.assign(rows, -1);
+    twins.classOf.assign(rows, -1);
+    for (std::size_t r = 0; r < rows; ++r) {
+        int named = 0;
+        const std::uint64_t mark = marks.of(static_cast<int>(r), named);
+        std::size_t at = slotFor(mark);
+        int k = slots[at];
+        for (; k != -1; at = (at + 1) & (slots.size() - 1), k = slots[at])
+            if (markOf[k] == mark && namedOf[k] == named &&
+                marks.sameClass(firstRow[k], static_cast<int>(r)))
+                break;
+        twins.classOf[r] = k;
         if (k == -1) {
-            k = static_cast<int>(first.size());
-            keyStart.push_back(static_cast<int>(keys.size()));
-            keys.insert(keys.end(), key.begin(), key.end());
-            withHash.push_back(found.first->second);
-            found.first->second = k;
-            first.push_back(static_cast<int>(twins.kept.size()));
-            second.push_back(-1);
-        } else if (second[k] == -1) {
-            second[k] = static_cast<int>(twins.kept.size());
+            k = static_cast<int>(firstRow.size());
+            twins.classOf[r] = k;
+            firstRow.push_back(static_cast<int>(r));
+            markOf.push_back(mark);
+            namedOf.push_back(named);
+            twins.first.push_back(static_cast<int>(twins.kept.size()));
+            twins.second.push_back(-1);
+            slots[at] = k;
+            if (firstRow.size() * 2 > slots.size()) {
+                slots.assign(slots.size() * 2, -1);
+                for (std::size_t i = 0; i < firstRow.size(); ++i) {
+                    std::size_t to = slotFor(markOf[i]);
+                    while (slots[to] != -1)
+                        to = (to + 1) & (slots.size() - 1);
+                    slots[to] = static_cast<int>(i);
+                }
+            }
+        } else if (twins.second[k] == -1) {
+            twins.second[k] = static_cast<int>(twins.kept.size());
         } else {
-            twins.firstOf[r] = first[k];
-            twins.secondOf[r] = second[k];
-            continue;
+            continue; // left out
         }
         twins.keptAs[r] = static_cast<int>(twins.kept.size());
-        twins.kept.push_back(r);
+        twins.kept.push_back(static_cast<int>(r));
+        if (rows > 4096 && twins.kept.size() * 2 > rows)
+            return false; // too few rows left out to be worth it
     }
-    const std::size_t kept = twins.kept.size(), rows = static_cast<std::size_t>(dekn);
+    const std::size_t kept = twins.kept.size();
     return kept < rows && (rows <= 4096 || kept * 2 <= rows);
 }
 
@@ -3403,38 +3484,82 @@ int chaseKeptRows() {
     for (int c = 0; c < mezon; ++c)
         if (merges[c])
             columns.push_back(c);
-    const std::size_t kept = twins.kept.size();
-    std::vector<int> chased(kept * columns.size());
+    const std::size_t kept = twins.kept.size(), width = columns.size();
+    std::vector<int> chased(kept * width);
     for (std::size_t k = 0; k < kept; ++k)
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            chased[k * columns.size() + i] = symbol(static_cast<int>(k), columns[i]);
+        for (std::size_t i = 0; i < width; ++i)
+            chased[k * width + i] = symbol(static_cast<int>(k), columns[i]);
+    // What the rules read and watch, as the chase knew them.
+    const std::vector<char> read = logs.read, watched = allA.watched;
     dek = std::move(twins.components);
     twins.components.clear();
     dekn = rows;
     buildTable();
-    // The rows of each symbol join the first row given it; those of "a" a
-    // row that holds "a" from the start, one by one, as the chase turns
-    // them.
-    std::vector<int> firstWith(kept + 1);
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    logs.read = read;
+    allA.watched = watched;
+    // The rows not kept, class by class: those of class i lie in leftOut
+    // from outStart[i] to outStart[i + 1].
+    const std::size_t classCount = twins.first.size();
+    std::vector<int> outStart(classCount + 1, 0), leftOut(static_cast<std::size_t>(rows) - kept);
+    for (int r = 0; r < rows; ++r)
+        if (twins.keptAs[r] == -1)
+            ++outStart[static_cast<std::size_t>(twins.classOf[r]) + 1];
+    std::partial_sum(outStart.begin(), outStart.end(), outStart.begin());
+    std::vector<int> classes; // those with rows left out
+    {
+        std::vector<int> at(outStart.begin(), outStart.end() - 1);
+        for (int r = 0; r < rows; ++r)
+            if (twins.keptAs[r] == -1)
+                leftOut[static_cast<std::size_t>(at[twins.classOf[r]]++)] = r;
+        for (std::size_t i = 0; i < classCount; ++i)
+            if (outStart[i + 1] > outStart[i])
+                classes.push_back(static_cast<int>(i));
+    }
+    // Each symbol the chase left, with the rows that hold it, found by a
+    // counting sort: the kept rows that hold it, and the rows left out of
+    // each class whose first two rows hold it (where those two differ, the
+    // rows left out keep their own). They then merge at once, as a rule's
+    // group does: with "a" by a row that holds it from the start, with a
+    // "b" by the first of them.
+    std::vector<int> start(kept + 2), byTarget(static_cast<std::size_t>(rows));
+    const auto chasedAt = [&](int k, std::size_t i) {
+        return chased[static_cast<std::size_t>(k) * width + i];
+    };
+    for (std::size_t i = 0; i < width; ++i) {
         const int c = columns[i];
-        std::fill(firstWith.begin(), firstWith.end(), -1);
-        firstWith[cellA] = firstRowWithA(c);
-        for (int r = 0; r < rows; ++r) {
-            const int k = twins.keptAs[r];
-            int s;
-            if (k != -1) {
-                s = chased[static_cast<std::size_t>(k) * columns.size() + i];
-            } else {
-                s = chased[static_cast<std::size_t>(twins.firstOf[r]) * columns.size() + i];
-                if (s != chased[static_cast<std::size_t>(twins.secondOf[r]) * columns.size() + i])
-                    continue; // its own symbol, as built
-            }
-            int &to = firstWith[static_cast<std::size_t>(s)];
-            if (to == -1)
-                to = r;
-            else if (symbol(r, c) != symbol(to, c))
-                equateSymbols(c, to, r);
+        std::fill(start.begin(), start.end(), 0);
+        for (std::size_t k = 0; k < kept; ++k)
+            ++start[static_cast<std::size_t>(chasedAt(static_cast<int>(k), i)) + 1];
+        for (int j : classes) {
+            const int f = twins.first[j];
+            if (chasedAt(f, i) == chasedAt(twins.second[j], i))
+                start[static_cast<std::size_t>(chasedAt(f, i)) + 1] +=
+                    outStart[j + 1] - outStart[j];
+        }
+        std::partial_sum(start.begin(), start.end(), start.begin());
+        for (std::size_t k = 0; k < kept; ++k)
+            byTarget[static_cast<std::size_t>(start[chasedAt(static_cast<int>(k), i)]++)] =
+                twins.kept[k];
+        for (int j : classes) {
+            const int f = twins.first[j];
+            if (chasedAt(f, i) != chasedAt(twins.second[j], i))
+                continue;
+            int &at = start[static_cast<std::size_t>(chasedAt(f, i))];
+            std::copy(leftOut.begin() + outStart[j], leftOut.begin() + outStart[j + 1],
+                      byTarget.begin() + at);
+            at += outStart[j + 1] - outStart[j];
+        }
+        // start[s] is now where the rows of s + 1 begin.
+        for (std::size_t s = 0; s <= kept; ++s) {
+            const int from = s == 0 ? 0 : start[s - 1], to = start[s];
+            if (to - from < 2)
+                continue; // a row alone keeps its symbol
+            sweep.found.assign(byTarget.begin() + from, byTarget.begin() + to);
+            const int joined = s == cellA ? firstRowWithA(c) : sweep.found.front();
+            if (joinWhole(c, joined))
+                continue;
+            writeOutForFound(c, joined);
+            mergeFound(-1, c, joined); // no dependency: nothing hears these merges
         }
     }
     return complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;

@@ -781,6 +781,25 @@ TEST(ChaseProperties, TwinRowsEndAsTheChaseByGroupsDoes) {
         expectEndsAsTheChaseByGroups(twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL"));
 }
 
+// Rows are told apart by their columns, not by the marks that sort them:
+// with every mark alike, rows of classes that differ in named columns, in
+// how many they hold, or only in holding every other column or not, still
+// end as the chase by groups leaves them.
+TEST(ChaseProperties, TwinRowsWithAlikeMarksAreToldApartByTheirColumns) {
+    struct AlikeMarks {
+        std::uint64_t (*mix)(std::uint64_t) = twinMix;
+        AlikeMarks() {
+            twinMix = [](std::uint64_t) { return std::uint64_t{7}; };
+        }
+        ~AlikeMarks() { twinMix = mix; }
+    } alike;
+    std::mt19937 random(4049);
+    for (int i = 0; i < 600; ++i)
+        expectEndsAsTheChaseByGroups(
+            twinRowsProblem(random, 3 + i % 12, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC"));
+    expectEndsAsTheChaseByGroups(twinRowsProblem(random, 5000, 40, "ABCDEFGHIJKL"));
+}
+
 // A chase on a tableau that is not as built goes on from where it stands,
 // twins or not: here a second chase after one stopped by a complete row,
 // which takes the passes on from there.
