@@ -991,6 +991,26 @@ class ATurns {
         ++rowa[r];
         noteComplete(r);
     }
+    // The rows of word i set in w, none of them with "a" in the column, hold
+    // it from now on, as mark leaves them one by one; each is logged.
+    void markWord(std::size_t i, std::uint64_t w) {
+        const int turned = countOnes(w);
+        bits_[i] |= w;
+        if (turnAt_ != nullptr) {
+            allA.turns += static_cast<std::uint64_t>(turned);
+            turnAt_[i / 64] = allA.turns;
+            allA.lastTurn[c_] = allA.turns;
+        }
+        if (bits_[i] == ~std::uint64_t{0})
+            gaps_[i / 64] &= ~bit(static_cast<int>(i % 64));
+        ab.aCount[c_] += turned;
+        for (; w != 0; w &= w - 1) {
+            const int r = static_cast<int>(i * 64) + countTrailingZeros(w);
+            ++rowa[r];
+            noteComplete(r);
+            log(r);
+        }
+    }
     // The turn of row r is logged for the rules that read the column.
     void log(int r) {
         if (log_ != nullptr)
@@ -3322,16 +3342,21 @@ int chasePasses() {
     }
 }
 
-// A class's mark for a row: its named columns, each once, mixed so that
-// their order does not count, and whether it holds every other column.
-// Rows of one class have the same mark; rows of two classes mostly not.
+// What sorts a row into its class: its key, the named columns of its
+// component, each once, in the order there, with whether it holds every
+// other column; and its mark, the key mixed so that the order does not
+// count. Rows of one class have the same mark, rows of two classes mostly
+// not; where two marks are alike, the keys tell.
 struct TwinMarks {
-    std::vector<char> named; // named[c]: a dependency names column c
-    std::size_t unnamed = 0; // how many columns none names
-    std::vector<int> seenIn; // seenIn[c]: the last row plus one whose column c was counted
-    std::vector<int> heldBy; // heldBy[c]: a row plus one that holds column c
+    std::vector<char> named;         // named[c]: a dependency names column c
+    std::size_t unnamed = 0;         // how many columns none names
+    std::vector<std::uint32_t> seen; // seen[c] == stamp: column c is in the key being made
+                                     //   or the key being compared
+    std::uint32_t stamp = 0;
+    std::vector<int> key; // the key of the row taken last
+    bool all = false;     //   and whether that row holds every other column
 
-    TwinMarks() : named(static_cast<std::size_t>(mezon), 0) {
+    TwinMarks() : named(static_cast<std::size_t>(mezon), 0), seen(named.size(), 0) {
         for (int d = 0; d < fuggn; ++d) {
             for (int c : fuggbal[d])
                 named[c] = 1;
@@ -3339,53 +3364,44 @@ struct TwinMarks {
                 named[c] = 1;
         }
         unnamed = static_cast<std::size_t>(std::count(named.begin(), named.end(), 0));
-        seenIn.assign(static_cast<std::size_t>(mezon), 0);
-        heldBy.assign(static_cast<std::size_t>(mezon), 0);
     }
 
-    // Row r's mark, and in namedHeld how many named columns it holds.
-    std::uint64_t of(int r, int &namedHeld) {
+    void nextStamp() {
+        if (++stamp == 0) {
+            std::fill(seen.begin(), seen.end(), 0);
+            stamp = 1;
+        }
+    }
+
+    // Takes row r's key, and returns its mark.
+    std::uint64_t take(int r) {
+        nextStamp();
+        key.clear();
         std::uint64_t sum = 0;
         std::size_t others = 0;
-        namedHeld = 0;
         for (int c : dek[r]) {
-            if (seenIn[c] == r + 1)
+            if (seen[c] == stamp)
                 continue; // the same column twice
-            seenIn[c] = r + 1;
+            seen[c] = stamp;
             if (named[c]) {
+                key.push_back(c);
                 sum += twinMix(static_cast<std::uint64_t>(c) + 1);
-                ++namedHeld;
             } else {
                 ++others;
             }
         }
-        return twinMix(sum ^ (others == unnamed ? 1u : 2u));
+        all = others == unnamed;
+        return twinMix(sum ^ (all ? 1u : 2u));
     }
 
-    // How many columns none names row r holds, each once; marks its columns
-    // as held by r.
-    std::size_t othersHeld(int r) {
-        for (int c : dek[r])
-            heldBy[c] = r + 1;
-        std::size_t others = 0;
-        for (int c : dek[r])
-            if (!named[c] && heldBy[c] == r + 1) {
-                heldBy[c] = -1; // counted
-                ++others;
-            }
-        return others;
-    }
-
-    // Whether rows r and s, of the same mark and as many named columns, are
-    // of one class: every named column of s is one of r's.
-    bool sameClass(int r, int s) {
-        const bool sAll = othersHeld(s) == unnamed;
-        if ((othersHeld(r) == unnamed) != sAll)
-            return false; // and r's columns are marked as held
-        for (int c : dek[s])
-            if (named[c] && heldBy[c] != r + 1)
-                return false;
-        return true;
+    // Whether the row taken last has the key given, in any order.
+    bool hasKey(const int *of, std::size_t length, bool ofAll) {
+        if (length != key.size() || ofAll != all)
+            return false;
+        nextStamp();
+        for (std::size_t i = 0; i < length; ++i)
+            seen[of[i]] = stamp;
+        return std::all_of(key.begin(), key.end(), [this](int c) { return seen[c] == stamp; });
     }
 };
 
@@ -3399,9 +3415,11 @@ bool findTwins() {
     TwinMarks marks;
     // The classes by mark, in a table of open addressing that doubles when
     // half full: slots[i] is a class or -1, and a class lies at the first
-    // free slot from its mark on.
-    std::vector<int> slots(64, -1), firstRow, namedOf;
+    // free slot from its mark on. Class k's key lies in keys from
+    // keyStart[k] to keyStart[k + 1].
+    std::vector<int> slots(64, -1), keys, keyStart{0};
     std::vector<std::uint64_t> markOf;
+    std::vector<char> allOf;
     const auto slotFor = [&](std::uint64_t mark) { return mark & (slots.size() - 1); };
     const std::uint64_t builtAt = twins.builtAt;
     twins = Twins();
@@ -3409,27 +3427,26 @@ bool findTwins() {
     twins.keptAs.assign(rows, -1);
     twins.classOf.assign(rows, -1);
     for (std::size_t r = 0; r < rows; ++r) {
-        int named = 0;
-        const std::uint64_t mark = marks.of(static_cast<int>(r), named);
+        const std::uint64_t mark = marks.take(static_cast<int>(r));
         std::size_t at = slotFor(mark);
         int k = slots[at];
         for (; k != -1; at = (at + 1) & (slots.size() - 1), k = slots[at])
-            if (markOf[k] == mark && namedOf[k] == named &&
-                marks.sameClass(firstRow[k], static_cast<int>(r)))
+            if (markOf[k] == mark &&
+                marks.hasKey(keys.data() + keyStart[k],
+                             static_cast<std::size_t>(keyStart[k + 1] - keyStart[k]), allOf[k]))
                 break;
-        twins.classOf[r] = k;
         if (k == -1) {
-            k = static_cast<int>(firstRow.size());
-            twins.classOf[r] = k;
-            firstRow.push_back(static_cast<int>(r));
+            k = static_cast<int>(markOf.size());
             markOf.push_back(mark);
-            namedOf.push_back(named);
+            allOf.push_back(marks.all);
+            keys.insert(keys.end(), marks.key.begin(), marks.key.end());
+            keyStart.push_back(static_cast<int>(keys.size()));
             twins.first.push_back(static_cast<int>(twins.kept.size()));
             twins.second.push_back(-1);
             slots[at] = k;
-            if (firstRow.size() * 2 > slots.size()) {
+            if (markOf.size() * 2 > slots.size()) {
                 slots.assign(slots.size() * 2, -1);
-                for (std::size_t i = 0; i < firstRow.size(); ++i) {
+                for (std::size_t i = 0; i < markOf.size(); ++i) {
                     std::size_t to = slotFor(markOf[i]);
                     while (slots[to] != -1)
                         to = (to + 1) & (slots.size() - 1);
@@ -3439,8 +3456,10 @@ bool findTwins() {
         } else if (twins.second[k] == -1) {
             twins.second[k] = static_cast<int>(twins.kept.size());
         } else {
+            twins.classOf[r] = k;
             continue; // left out
         }
+        twins.classOf[r] = k;
         twins.keptAs[r] = static_cast<int>(twins.kept.size());
         twins.kept.push_back(static_cast<int>(r));
         if (rows > 4096 && twins.kept.size() * 2 > rows)
@@ -3450,17 +3469,46 @@ bool findTwins() {
     return kept < rows && (rows <= 4096 || kept * 2 <= rows);
 }
 
-// The lowest row that holds "a" in column c, or -1.
-int firstRowWithA(int c) {
-    for (std::size_t i = 0; i < ab.words; ++i) {
-        std::uint64_t a = ab.aBits[static_cast<std::size_t>(c) * ab.words + i];
-        if (i + 1 == ab.words && dekn % 64 != 0)
-            a &= ~(~std::uint64_t{0} << (dekn % 64)); // not the rows past the last
-        if (a != 0)
-            return static_cast<int>(i * 64) + countTrailingZeros(a);
+// What the chase on the rows kept changed: the "a" bits of its tableau as
+// built and as left, and in shared[c] {k, symbol} for each row k that
+// shares a "b" in column c, in the order of k. Every other cell of a row
+// kept holds what it was built with.
+struct ChasedCells {
+    std::vector<std::uint64_t> builtA, leftA;
+    std::vector<std::vector<std::pair<int, int>>> shared;
+    std::size_t words = 0;
+
+    ChasedCells(std::vector<std::uint64_t> built)
+        : builtA(std::move(built)), leftA(ab.aBits), shared(mezon), words(ab.words) {
+        const int rows = dekn;
+        for (int c = 0; c < mezon; ++c) {
+            std::vector<std::pair<int, int>> &of = shared[static_cast<std::size_t>(c)];
+            if (!t[c].empty()) { // written out: a row shares when its ring holds another
+                for (int k = 0; k < rows; ++k)
+                    if (!holdsA(k, c) && bs.next[c][k] != k)
+                        of.emplace_back(k, symbol(k, c));
+                continue;
+            }
+            if (bs.whole[c] == 0 && bs.mergedCount[c] == 0)
+                continue;
+            for (std::size_t i = 0; i < words; ++i) {
+                const std::uint64_t a = ab.aBits[c * words + i];
+                std::uint64_t sharing = bs.whole[c] != 0 ? ~a : bs.mergedBits.word(c, i) & ~a;
+                if (i + 1 == words && rows % 64 != 0)
+                    sharing &= ~(~std::uint64_t{0} << (rows % 64)); // not the rows past the last
+                for (; sharing != 0; sharing &= sharing - 1) {
+                    const int k = static_cast<int>(i * 64) + countTrailingZeros(sharing);
+                    of.emplace_back(k, symbol(k, c));
+                }
+            }
+        }
     }
-    return -1;
-}
+
+    // Word i of the rows kept that turned "a" in column c.
+    std::uint64_t turned(int c, std::size_t i) const {
+        return leftA[c * words + i] & ~builtA[c * words + i]; // past the last row: set in both
+    }
+};
 
 // Runs the chase on the rows findTwins kept, then builds the whole tableau
 // from what it left: each row kept holds the symbols it was given, and
@@ -3474,21 +3522,9 @@ int chaseKeptRows() {
         dek.push_back(twins.components[static_cast<std::size_t>(r)]);
     dekn = static_cast<int>(twins.kept.size());
     buildTable();
+    std::vector<std::uint64_t> builtA = ab.aBits;
     const int complete = chasePasses();
-    // Only right-side columns merge; the others stay as built.
-    std::vector<char> merges(static_cast<std::size_t>(mezon), 0);
-    for (int d = 0; d < fuggn; ++d)
-        for (int c : fuggjobb[d])
-            merges[c] = 1;
-    std::vector<int> columns;
-    for (int c = 0; c < mezon; ++c)
-        if (merges[c])
-            columns.push_back(c);
-    const std::size_t kept = twins.kept.size(), width = columns.size();
-    std::vector<int> chased(kept * width);
-    for (std::size_t k = 0; k < kept; ++k)
-        for (std::size_t i = 0; i < width; ++i)
-            chased[k * width + i] = symbol(static_cast<int>(k), columns[i]);
+    ChasedCells chased(std::move(builtA));
     // What the rules read and watch, as the chase knew them.
     const std::vector<char> read = logs.read, watched = allA.watched;
     dek = std::move(twins.components);
@@ -3498,76 +3534,97 @@ int chaseKeptRows() {
     logs.read = read;
     allA.watched = watched;
     // The rows not kept, class by class: those of class i lie in leftOut
-    // from outStart[i] to outStart[i + 1].
-    const std::size_t classCount = twins.first.size();
+    // from outStart[i] to outStart[i + 1]; leavesOut[k] is the class of which
+    // row k is the first kept, where rows of it were left out, or -1.
+    const std::size_t kept = twins.kept.size(), classCount = twins.first.size();
     std::vector<int> outStart(classCount + 1, 0), leftOut(static_cast<std::size_t>(rows) - kept);
+    std::vector<int> leavesOut(kept, -1);
     for (int r = 0; r < rows; ++r)
         if (twins.keptAs[r] == -1)
             ++outStart[static_cast<std::size_t>(twins.classOf[r]) + 1];
+    for (std::size_t j = 0; j < classCount; ++j)
+        if (outStart[j + 1] > 0)
+            leavesOut[static_cast<std::size_t>(twins.first[j])] = static_cast<int>(j);
     std::partial_sum(outStart.begin(), outStart.end(), outStart.begin());
-    std::vector<int> classes; // those with rows left out
     {
         std::vector<int> at(outStart.begin(), outStart.end() - 1);
         for (int r = 0; r < rows; ++r)
             if (twins.keptAs[r] == -1)
                 leftOut[static_cast<std::size_t>(at[twins.classOf[r]]++)] = r;
-        for (std::size_t i = 0; i < classCount; ++i)
-            if (outStart[i + 1] > outStart[i])
-                classes.push_back(static_cast<int>(i));
     }
-    // Each symbol the chase left, with the rows that hold it, found by a
-    // counting sort: the kept rows that hold it, and the rows left out of
-    // each class whose first two rows hold it (where those two differ, the
-    // rows left out keep their own). They then merge at once, as a rule's
-    // group does: with "a" by a row that holds it from the start, with a
-    // "b" by the first of them.
-    std::vector<int> start(kept + 2), byTarget(static_cast<std::size_t>(rows));
-    const auto chasedAt = [&](int k, std::size_t i) {
-        return chased[static_cast<std::size_t>(k) * width + i];
-    };
-    for (std::size_t i = 0; i < width; ++i) {
-        const int c = columns[i];
-        std::fill(start.begin(), start.end(), 0);
-        for (std::size_t k = 0; k < kept; ++k)
-            ++start[static_cast<std::size_t>(chasedAt(static_cast<int>(k), i)) + 1];
-        for (int j : classes) {
-            const int f = twins.first[j];
-            if (chasedAt(f, i) == chasedAt(twins.second[j], i))
-                start[static_cast<std::size_t>(chasedAt(f, i)) + 1] +=
-                    outStart[j + 1] - outStart[j];
+    // Column by column, the rows of each symbol the chase left: the rows
+    // kept that hold it, and the rows left out of each class whose first row
+    // holds it. A class agrees throughout a column or each of its rows holds
+    // a symbol of its own (see Twins), so where the first row's symbol
+    // changed, the second's is the same. The rows merge at once, as a rule's
+    // group does: with "a" by a row that holds it from the start, with a "b"
+    // by the first of them, the lowest. Cells that did not change are not
+    // looked at.
+    std::vector<std::uint64_t> toTurn(ab.words, 0);
+    std::vector<int> firstWith(kept + 1, -1), lastWith(kept + 1, -1), nextWith, symbols;
+    const auto addRow = [&toTurn](int r) { toTurn[static_cast<unsigned>(r) / 64] |= bit(r); };
+    for (int c = 0; c < mezon; ++c) {
+        bool turns = false;
+        for (std::size_t i = 0; i < chased.words; ++i)
+            for (std::uint64_t w = chased.turned(c, i); w != 0; w &= w - 1) {
+                const int k = static_cast<int>(i * 64) + countTrailingZeros(w);
+                addRow(twins.kept[static_cast<std::size_t>(k)]);
+                turns = true;
+                const int j = leavesOut[static_cast<std::size_t>(k)];
+                if (j != -1)
+                    std::for_each(leftOut.begin() + outStart[j], leftOut.begin() + outStart[j + 1],
+                                  addRow);
+            }
+        // The column is as built, each row alone with its "b": the rows turn
+        // a word at a time, as turnFoundA would turn them one by one.
+        if (turns) {
+            ATurns turn(c);
+            for (std::size_t i = 0; i < ab.words; ++i)
+                if (toTurn[i] != 0) {
+                    const int turned = countOnes(toTurn[i]);
+                    turn.markWord(i, toTurn[i]);
+                    bs.symbols[c] -= turned;
+                    logs.mergesMade += static_cast<std::uint64_t>(turned);
+                    logs.lastMerge[c] = logs.mergesMade;
+                    toTurn[i] = 0;
+                }
         }
-        std::partial_sum(start.begin(), start.end(), start.begin());
-        for (std::size_t k = 0; k < kept; ++k)
-            byTarget[static_cast<std::size_t>(start[chasedAt(static_cast<int>(k), i)]++)] =
-                twins.kept[k];
-        for (int j : classes) {
-            const int f = twins.first[j];
-            if (chasedAt(f, i) != chasedAt(twins.second[j], i))
-                continue;
-            int &at = start[static_cast<std::size_t>(chasedAt(f, i))];
-            std::copy(leftOut.begin() + outStart[j], leftOut.begin() + outStart[j + 1],
-                      byTarget.begin() + at);
-            at += outStart[j + 1] - outStart[j];
+        std::vector<std::pair<int, int>> &cells = chased.shared[static_cast<std::size_t>(c)];
+        nextWith.assign(cells.size(), -1);
+        symbols.clear();
+        for (std::size_t e = 0; e < cells.size(); ++e) {
+            const int s = cells[e].second;
+            if (firstWith[s] == -1) {
+                firstWith[s] = static_cast<int>(e);
+                symbols.push_back(s);
+            } else {
+                nextWith[lastWith[s]] = static_cast<int>(e);
+            }
+            lastWith[s] = static_cast<int>(e);
         }
-        // start[s] is now where the rows of s + 1 begin.
-        for (std::size_t s = 0; s <= kept; ++s) {
-            const int from = s == 0 ? 0 : start[s - 1], to = start[s];
-            if (to - from < 2)
-                continue; // a row alone keeps its symbol
-            sweep.found.assign(byTarget.begin() + from, byTarget.begin() + to);
-            const int joined = s == cellA ? firstRowWithA(c) : sweep.found.front();
+        for (int s : symbols) {
+            sweep.found.clear();
+            for (int e = firstWith[s]; e != -1; e = nextWith[e]) {
+                const int k = cells[e].first, j = leavesOut[static_cast<std::size_t>(k)];
+                sweep.found.push_back(twins.kept[static_cast<std::size_t>(k)]);
+                if (j != -1)
+                    sweep.found.insert(sweep.found.end(), leftOut.begin() + outStart[j],
+                                       leftOut.begin() + outStart[j + 1]);
+            }
+            firstWith[s] = -1;
+            if (sweep.found.size() < 2)
+                continue; // alone with its symbol
+            const int joined = sweep.found.front();
             if (joinWhole(c, joined))
                 continue;
             writeOutForFound(c, joined);
-            mergeFound(-1, c, joined); // no dependency: nothing hears these merges
+            mergeFound(-1, c, joined);
         }
+        std::vector<std::pair<int, int>>().swap(cells);
     }
     return complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;
 }
 
-// Passes over every dependency until a pass ends with a complete row (its
-// number is returned) or changes nothing (-1). With no watcher, on a
-// tableau as built, twin rows are left out of the passes (see Twins).
 int doMainLoop() {
     if (leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr &&
         logs.mergesMade == twins.builtAt && findTwins())
