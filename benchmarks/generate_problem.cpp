@@ -10,7 +10,8 @@
 //   generate_problem wide COMPONENTS
 //   generate_problem blank LINES
 //   generate_problem backward COMPONENTS DEPENDENCIES SEED
-//   generate_problem one-column-rules|two-column-rules COMPONENTS DEPENDENCIES
+//   generate_problem one-column-rules|two-column-rules|told-apart COMPONENTS DEPENDENCIES
+//   generate_problem twin-classes COMPONENTS SIZE
 //   generate_problem wide-rules COMPONENTS
 //   generate_problem idle-lines LINES
 //   generate_problem wide-twins LINES
@@ -54,8 +55,9 @@ int usage() {
                  "       generate_problem group-tables SIDE\n"
                  "       generate_problem same-left COMPONENTS DEPENDENCIES\n"
                  "       generate_problem clustered-groups RULES\n"
-                 "       generate_problem one-column-rules|two-column-rules COMPONENTS "
-                 "DEPENDENCIES\n";
+                 "       generate_problem one-column-rules|two-column-rules|told-apart "
+                 "COMPONENTS DEPENDENCIES\n"
+                 "       generate_problem twin-classes COMPONENTS SIZE\n";
     return 2;
 }
 
@@ -86,6 +88,13 @@ int main(int argc, char *argv[]) {
         text = oneColumnRules(std::atol(argv[2]), std::atol(argv[3]), attribute);
     } else if (kind == "two-column-rules" && argc == 4) {
         text = twoColumnRules(std::atol(argv[2]), std::atol(argv[3]), attribute);
+    } else if (kind == "told-apart" && argc == 4) {
+        text = toldApart(std::atol(argv[2]), std::atol(argv[3]), attribute);
+    } else if (kind == "twin-classes" && argc == 4) {
+        const long size = std::atol(argv[3]);
+        if (size < 1)
+            return usage();
+        text = twinClasses(std::atol(argv[2]), size, attribute);
     } else if (kind == "distinct-rules" && argc == 3) {
         text = distinctRules(std::atol(argv[2]), attribute);
     } else if (kind == "backward") {

@@ -66,6 +66,14 @@
 // one attribute Q. Dependencies Ai,Aj -> P give each group one symbol in P,
 // then RULES dependencies P -> W1,W2, over the pairs of 148 attributes W,
 // each build a table of the groups in which they all crowd together.
+// twin-classes: COMPONENTS rows in classes of SIZE alike rows, each class a
+// component of 2 to 4 of 220 attributes, the rows in random order, then
+// 3,000 dependencies Ai -> Aj drawn at random: most cells turn "a" within a
+// few passes, so that what is saved by chasing two rows of each class is
+// spent again in giving the others their symbols.
+// told-apart: the rows and rules of two-column-rules, then A0 -> the 50
+// attributes no rule named: the rows of a pattern are told apart, and each
+// of the 20,000 rules takes up every row.
 // Attributes are bytes: every byte but the line ends and the separators.
 
 #pragma once
@@ -295,6 +303,46 @@ inline std::string twoColumnRules(long rows, long lines, const std::vector<char>
         while (y == x || y == z)
             y = pick();
         text += dependency({x, z}, {y}, attribute);
+    }
+    return text;
+}
+
+inline std::string toldApart(long rows, long lines, const std::vector<char> &attribute) {
+    std::vector<int> idle;
+    for (int c = 200; c < 250; ++c)
+        idle.push_back(c);
+    return twoColumnRules(rows, lines, attribute) + dependency({0}, idle, attribute);
+}
+
+inline std::string twinClasses(long rows, long size, const std::vector<char> &attribute) {
+    const int attributes = 220;
+    std::mt19937 engine(2);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); };
+    std::vector<std::string> classes;
+    for (long k = 0; k < rows / size; ++k) {
+        std::set<int> held;
+        for (int n = pick(2, 4); static_cast<int>(held.size()) < n;)
+            held.insert(pick(0, attributes - 1));
+        std::string component;
+        for (int c : held)
+            component += std::string{attribute[c], ','};
+        component.back() = '\n';
+        classes.push_back(component);
+    }
+    std::vector<long> order;
+    for (long r = 0; r < rows / size * size; ++r)
+        order.push_back(r / size);
+    std::shuffle(order.begin(), order.end(), engine);
+    std::string text;
+    for (long k : order)
+        text += classes[static_cast<std::size_t>(k)];
+    text += '\n';
+    for (int n = 0; n < 3000; ++n) {
+        const int x = pick(0, attributes - 1);
+        int y = pick(0, attributes - 1);
+        while (y == x)
+            y = pick(0, attributes - 1);
+        text += dependency({x}, {y}, attribute);
     }
     return text;
 }

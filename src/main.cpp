@@ -3407,9 +3407,11 @@ struct TwinMarks {
 
 // Sorts the rows into their classes (see Twins), and keeps the first two
 // of each. Returns whether the chase is to run on the rows kept: when it
-// leaves rows out, and the tableau is small or it leaves out half its rows
-// at least. The tableau is then built twice, and every row's symbols are
-// set once more at the end, which costs less than the rows left out save.
+// leaves rows out, and the tableau is small or it keeps a quarter of its
+// rows at most. The tableau is then built twice, and the rows left out are
+// given each cell the chase changed in their class, which costs about what
+// the chase would have spent on those cells: with a half kept, chasing all
+// rows was faster where most cells turn "a" within a few passes.
 bool findTwins() {
     const std::size_t rows = static_cast<std::size_t>(dekn);
     TwinMarks marks;
@@ -3462,11 +3464,11 @@ bool findTwins() {
         twins.classOf[r] = k;
         twins.keptAs[r] = static_cast<int>(twins.kept.size());
         twins.kept.push_back(static_cast<int>(r));
-        if (rows > 4096 && twins.kept.size() * 2 > rows)
+        if (rows > 4096 && twins.kept.size() * 4 > rows)
             return false; // too few rows left out to be worth it
     }
     const std::size_t kept = twins.kept.size();
-    return kept < rows && (rows <= 4096 || kept * 2 <= rows);
+    return kept < rows && (rows <= 4096 || kept * 4 <= rows);
 }
 
 // What the chase on the rows kept changed: the "a" bits of its tableau as

@@ -883,6 +883,9 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         {"distinct-rules", shapes::distinctRules(120, bytes)},
         {"one-column-rules", shapes::oneColumnRules(400, 1000, bytes)},
         {"two-column-rules", shapes::twoColumnRules(400, 1000, bytes)},
+        {"told-apart", shapes::toldApart(400, 1000, bytes)},
+        {"twin-classes of 4", shapes::twinClasses(4800, 4, bytes)},
+        {"twin-classes of 8", shapes::twinClasses(5000, 8, bytes)},
         {"same-left", shapes::hostile("same-left", 700, 12, bytes)},
         {"twins", shapes::hostile("twins", 300, 300, bytes)},
         {"empty-left", shapes::hostile("empty-left", 300, 300, bytes)}};
