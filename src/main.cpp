@@ -3514,7 +3514,7 @@ struct ChasedCells {
 
 // Runs the chase on the rows findTwins kept, then builds the whole tableau
 // from what it left: each row kept holds the symbols it was given, and
-// every other row the first row's of its class where the first two agree.
+// every other row the first row's of its class where that changed.
 // Returns the lowest complete row, or -1.
 int chaseKeptRows() {
     twins.components = std::move(dek);
@@ -3558,10 +3558,10 @@ int chaseKeptRows() {
     // kept that hold it, and the rows left out of each class whose first row
     // holds it. A class agrees throughout a column or each of its rows holds
     // a symbol of its own (see Twins), so where the first row's symbol
-    // changed, the second's is the same. The rows merge at once, as a rule's
-    // group does: with "a" by a row that holds it from the start, with a "b"
-    // by the first of them, the lowest. Cells that did not change are not
-    // looked at.
+    // changed, the second's is the same. The rows of "a" turn a word at a
+    // time; those of each "b" merge at once, as a rule's group does, by the
+    // first of them, the lowest. Cells that did not change are not looked
+    // at.
     std::vector<std::uint64_t> toTurn(ab.words, 0);
     std::vector<int> firstWith(kept + 1, -1), lastWith(kept + 1, -1), nextWith, symbols;
     const auto addRow = [&toTurn](int r) { toTurn[static_cast<unsigned>(r) / 64] |= bit(r); };

@@ -728,8 +728,8 @@ TEST(ChaseProperties, AColumnOfOneSymbolTurnsAWhole) {
 // Rows of a few classes of twins: each row holds one of `classes`
 // components drawn from `named`, the attributes the dependencies use, and
 // now and then Y or Z, which none does. The chase leaves all but the first
-// two rows of a class out until its end, when the tableau is small or they
-// are half its rows at least.
+// two rows of a class out until its end, when the tableau is small or
+// those two rows of each are a quarter of its rows at most.
 std::string twinRowsProblem(std::mt19937 &random, int rows, int classes, const std::string &named) {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     auto attributes = [&](int lo, int hi) {
@@ -764,8 +764,8 @@ std::string twinRowsProblem(std::mt19937 &random, int rows, int classes, const s
 
 // The same cells agree at the end as in the chase by groups, whether a
 // complete row stops it early (where the rows left out would have merged
-// later among themselves) or it runs to its end. Over 4,096 rows, with half
-// the rows twins and with fewer.
+// later among themselves) or it runs to its end. Over 4,096 rows, with
+// enough rows left out for the chase of twins and with too few.
 TEST(ChaseProperties, TwinRowsEndAsTheChaseByGroupsDoes) {
     std::mt19937 random(2027);
     int lossless = 0, lossy = 0;
