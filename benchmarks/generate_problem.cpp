@@ -12,7 +12,7 @@
 //   generate_problem backward COMPONENTS DEPENDENCIES SEED
 //   generate_problem one-column-rules|two-column-rules|told-apart COMPONENTS DEPENDENCIES
 //   generate_problem twin-classes COMPONENTS SIZE
-//   generate_problem wide-rules COMPONENTS
+//   generate_problem wide-rules|wide-rules-told-apart COMPONENTS
 //   generate_problem idle-lines LINES
 //   generate_problem wide-twins LINES
 //   generate_problem empty-left-wide COMPONENTS
@@ -48,7 +48,8 @@ int usage() {
                  "       generate_problem wide COMPONENTS\n"
                  "       generate_problem blank LINES\n"
                  "       generate_problem backward COMPONENTS DEPENDENCIES SEED\n"
-                 "       generate_problem wide-rules|empty-left-wide COMPONENTS\n"
+                 "       generate_problem wide-rules|wide-rules-told-apart|empty-left-wide "
+                 "COMPONENTS\n"
                  "       generate_problem idle-lines|wide-twins|distinct-rules LINES\n"
                  "       generate_problem shared-column|scattered-sets|rebuilt-groups|wide-groups "
                  "COMPONENTS\n"
@@ -69,8 +70,8 @@ int main(int argc, char *argv[]) {
     const std::string kind = argv[1];
     std::vector<char> attribute = usableBytes();
     std::string text;
-    if ((kind == "wide-rules" || kind == "idle-lines" || kind == "wide-twins" ||
-         kind == "empty-left-wide") &&
+    if ((kind == "wide-rules" || kind == "wide-rules-told-apart" || kind == "idle-lines" ||
+         kind == "wide-twins" || kind == "empty-left-wide") &&
         argc == 3) {
         text = shaped(kind, std::atol(argv[2]), attribute);
     } else if ((kind == "shared-column" || kind == "scattered-sets" || kind == "rebuilt-groups" ||

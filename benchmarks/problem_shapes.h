@@ -23,6 +23,9 @@
 // wide-rules: a chain of 200 links listed backward over COMPONENTS rows,
 // then 100 rules whose left sides hold 150 attributes: every pass turns
 // many rows "a" in one column, and every wide rule looks at them again.
+// wide-rules-told-apart: as wide-rules, but each row also holds one of the
+// attributes the wide rules determine, which no left side holds: the rows of
+// one link are told apart by these alone.
 // idle-lines: a chain of 245 links listed backward, then LINES short
 // dependencies over attributes no component holds, which never apply.
 // wide-twins: a chain of 200 links listed backward, then LINES copies of
@@ -402,6 +405,24 @@ inline std::string clusteredGroups(long rules, const std::vector<char> &attribut
 inline std::string shaped(const std::string &kind, long count, const std::vector<char> &attribute) {
     if (kind == "wide-rules") {
         std::string text = backwardChain(count, 200, attribute);
+        for (int k = 0; k < 100; ++k) {
+            for (int c = 0; c < 150; ++c)
+                text += attribute[(k + c) % 200];
+            text += std::string("->") + attribute[201 + k % 49] + '\n';
+        }
+        return text;
+    }
+    if (kind == "wide-rules-told-apart") {
+        // The rows of wide-rules, each block of 200 also holding one of the
+        // 49 attributes on the rules' right sides, in turn.
+        std::string rows = backwardChain(count, 200, attribute), text;
+        std::size_t at = 0;
+        for (long r = 0; r < count; ++r) {
+            const std::size_t end = rows.find('\n', at);
+            text += rows.substr(at, end - at) + ',' + attribute[201 + r / 200 % 49] + '\n';
+            at = end + 1;
+        }
+        text += rows.substr(at);
         for (int k = 0; k < 100; ++k) {
             for (int c = 0; c < 150; ++c)
                 text += attribute[(k + c) % 200];

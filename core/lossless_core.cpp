@@ -26,6 +26,7 @@ void resetProgram() {
     implications = ColumnImplications();
     sweep = Sweep();
     twins = Twins();
+    writtenOnly = WrittenOnly();
     relabelled.clear();
 }
 

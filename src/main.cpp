@@ -581,13 +581,63 @@ Sweep sweep;
 struct Twins {
     std::uint64_t builtAt = 0;
     std::vector<std::vector<int>> components;
-    std::vector<int> kept;    // kept[k]: the row that row k of the chase stands for
-    std::vector<int> keptAs;  // keptAs[r]: k where kept[k] == r, or -1: row r is not kept
-    std::vector<int> classOf; // classOf[r]: row r's class
-    std::vector<int> first;   // first[i], second[i]: k of the first two rows of class i;
-    std::vector<int> second;  //   second[i] is -1 while it has one row
+    std::vector<int> kept;     // kept[k]: the row that row k of the chase stands for
+    std::vector<int> keptAs;   // keptAs[r]: k where kept[k] == r, or -1: row r is not kept
+    std::vector<int> classOf;  // classOf[r]: row r's class
+    std::vector<int> first;    // first[i], second[i]: k of the first two rows of class i;
+    std::vector<int> second;   //   second[i] is -1 while it has one row
+    std::vector<int> leftOut;  // the rows left out, class by class: those of class i lie
+    std::vector<int> outStart; //   from outStart[i] to outStart[i + 1], in order
 };
 Twins twins;
+
+// Columns that rules write and none reads: on no left side, what they hold
+// decides no merge, only whether a row is complete. Where rows differ in
+// these alone, they are twins for the chase of the other columns: it runs
+// on the rows kept (see Twins) with these columns off every right side, and
+// these are chased here for every row. At each line that writes one, in
+// the order of the pass, the rows that agree on its left side are the rows
+// kept that do, each with the rows left out of its class when the class
+// agrees there; a class that does not holds symbols of its own there, and
+// its rows left out agree with none. A class that agrees on a left side
+// agrees on it from then on, so its rows left out join its first row once
+// in each column. A line whose left-side columns had no merge since it
+// last looked would merge nothing, and is passed over.
+// Invariants, while on: parent[w] is a union-find of every row's symbol in
+// columns[w], node rows (one past the last row) standing for "a", and a
+// root is the largest node of its set, so that "a" is always its own root;
+// where classJoined[w][j] is set, the rows left out of class j are in the
+// set of its first row; lines[i] for i < next were taken in the pass under
+// way. What the lines take (lineWork) grows with the rows kept, what the
+// rows left out take (rowWork) with all rows; past either budget, this
+// chase is given up.
+struct WrittenOnly {
+    bool on = false;
+    int rows = 0;                               // every row, kept or not
+    std::vector<int> columns;                   // the columns written and not read
+    std::vector<int> indexOf;                   // indexOf[c]: c's place in columns, or -1
+    std::vector<int> lines;                     // the lines that write one, in order
+    ColumnLists writes;                         // writes[i]: of columns, those lines[i]
+                                                //   writes, once each
+    std::vector<std::uint64_t> lookedAt;        // lookedAt[i]: mergesMade when lines[i] last
+                                                //   took its rows, or unseen
+    std::vector<std::vector<int>> parent;       // parent[w][r]: see above
+    std::vector<std::vector<char>> classJoined; // classJoined[w][j]: see above
+    std::vector<int> heldHere;                  // heldHere[k]: those columns row k kept holds
+    std::size_t next = 0;                       // lines[next]: the next line of the pass to take
+    bool changed = false;                       // a symbol gave way in the pass under way
+    std::uint64_t lineWork = 0, lineBudget = 0; // cells looked at by lines, and how many may be
+    std::uint64_t rowWork = 0, rowBudget = 0;   //   by the look for a complete row
+    bool givenUp = false;                       // work went past a budget
+    bool fullKeyKept = false;                   // the classes by the full key keep rows out:
+    Twins fullKey;                              //   these, chased when work is given up
+    std::vector<int> live, groupOf, sizes, firstOf; // scratch of takeWrittenLine
+    std::unordered_map<std::uint64_t, int> refined; //   likewise
+    static constexpr std::uint64_t unseen = ~std::uint64_t{0};
+    static constexpr std::uint64_t lookUpCost = 8; // a look-up in a hash table, in looks
+                                                   //   at a cell
+};
+WrittenOnly writtenOnly;
 
 std::vector<int> relabelled; // the rows of a ring being relabelled
 
@@ -1644,8 +1694,15 @@ std::size_t makeRules() {
                         right.begin(), right.end(),
                         [&left](int c) { return std::binary_search(left.begin(), left.end(), c); }),
                     right.end());
-        if (right.empty())
-            continue; // nor does it end a run: it changes nothing
+        if (right.empty()) {
+            // Nor does it end a run: it changes nothing. But a line that
+            // writes what writtenOnly chases looks at the rows as they are
+            // after the lines before it, and not yet after the lines below.
+            if (runStart != -1 && left != runLeft &&
+                std::binary_search(writtenOnly.lines.begin(), writtenOnly.lines.end(), d))
+                endRun();
+            continue;
+        }
         if (!joinRuns) {
             addRule(d, left, right);
             continue;
@@ -3278,12 +3335,156 @@ void markDue(int c, int d) {
     revisits.unmarked[c].clear();
 }
 
+// The root of node x's set in a union-find, halving the path to it.
+int rootOf(std::vector<int> &parent, int x) {
+    while (parent[static_cast<std::size_t>(x)] != x) {
+        const int up = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
+        parent[static_cast<std::size_t>(x)] = up;
+        x = up;
+    }
+    return x;
+}
+
+// Joins the sets of nodes x and y under the larger root; returns whether
+// they were apart.
+bool joinSets(std::vector<int> &parent, int x, int y) {
+    x = rootOf(parent, x);
+    y = rootOf(parent, y);
+    if (x == y)
+        return false;
+    parent[static_cast<std::size_t>(std::min(x, y))] = std::max(x, y);
+    return true;
+}
+
+// Whether the rows of class i agree on the columns given (see Twins).
+bool classAgrees(std::size_t i, ColumnLists::List columns) {
+    const int first = twins.first[i], second = twins.second[i];
+    return second == -1 || std::all_of(columns.begin(), columns.end(), [&](int c) {
+               return symbol(first, c) == symbol(second, c);
+           });
+}
+
+// Line lines[i] of writtenOnly, visited: in each column written and not
+// read, the rows that agree on its left side come to hold one symbol.
+void takeWrittenLine(std::size_t i) {
+    WrittenOnly &w = writtenOnly;
+    const ColumnLists::List left = fuggbal[static_cast<std::size_t>(w.lines[i])];
+    const std::uint64_t lookedAt = w.lookedAt[i];
+    if (lookedAt != WrittenOnly::unseen && std::all_of(left.begin(), left.end(), [lookedAt](int c) {
+            return logs.lastMerge[c] <= lookedAt;
+        }))
+        return; // its groups are as it left them
+    w.lookedAt[i] = logs.mergesMade;
+    const ColumnLists::List writes = w.writes[i];
+    // The rows kept, by their symbols on the left side, a column at a time;
+    // a row alone in its group is dropped, as it joins none of them.
+    const std::size_t kept = static_cast<std::size_t>(dekn);
+    w.live.resize(kept);
+    std::iota(w.live.begin(), w.live.end(), 0);
+    w.groupOf.assign(kept, 0);
+    for (int c : left) {
+        if (w.live.size() < 2)
+            break;
+        w.lineWork += WrittenOnly::lookUpCost * w.live.size();
+        w.refined.clear();
+        w.sizes.clear();
+        for (int k : w.live) {
+            const std::uint64_t key = static_cast<std::uint64_t>(w.groupOf[k]) << 32 |
+                                      static_cast<std::uint32_t>(symbol(k, c));
+            const auto found = w.refined.emplace(key, static_cast<int>(w.sizes.size()));
+            if (found.second)
+                w.sizes.push_back(0);
+            w.groupOf[k] = found.first->second;
+            ++w.sizes[static_cast<std::size_t>(w.groupOf[k])];
+        }
+        w.live.erase(std::remove_if(w.live.begin(), w.live.end(),
+                                    [](int k) {
+                                        const WrittenOnly &of = writtenOnly;
+                                        return of.sizes[of.groupOf[k]] == 1;
+                                    }),
+                     w.live.end());
+    }
+    w.lineWork += w.live.size() * writes.size();
+    w.firstOf.assign(w.live.empty() ? 0 : kept, -1);
+    for (int k : w.live) {
+        int &first = w.firstOf[static_cast<std::size_t>(w.groupOf[k])];
+        const int r = twins.kept[static_cast<std::size_t>(k)];
+        if (first == -1) {
+            first = r;
+            continue;
+        }
+        for (int x : writes)
+            if (joinSets(w.parent[static_cast<std::size_t>(x)], r, first))
+                w.changed = true;
+    }
+    for (std::size_t j = 0; j < twins.first.size(); ++j) {
+        const int from = twins.outStart[j], to = twins.outStart[j + 1];
+        if (from == to || !classAgrees(j, left))
+            continue;
+        const int first = twins.kept[static_cast<std::size_t>(twins.first[j])];
+        for (int x : writes) {
+            char &joined = w.classJoined[static_cast<std::size_t>(x)][j];
+            if (joined)
+                continue;
+            joined = 1;
+            std::vector<int> &parent = w.parent[static_cast<std::size_t>(x)];
+            for (int e = from; e < to; ++e)
+                if (joinSets(parent, twins.leftOut[static_cast<std::size_t>(e)], first))
+                    w.changed = true;
+        }
+    }
+}
+
+// The lines of writtenOnly before line upTo, not yet taken in this pass,
+// unless the work is given up.
+void takeWrittenLines(int upTo) {
+    WrittenOnly &w = writtenOnly;
+    while (!w.givenUp && w.next < w.lines.size() && w.lines[w.next] < upTo) {
+        takeWrittenLine(w.next++);
+        w.givenUp = w.lineWork > w.lineBudget;
+    }
+}
+
+// The lowest row complete at the end of a pass, or -1, as every row stands
+// while writtenOnly is on. All rows of a class hold "a" in the columns read
+// where its first does; those of classes that hold it in all of them, and
+// every column none names, are looked at.
+int writtenOnlyComplete() {
+    WrittenOnly &w = writtenOnly;
+    const int others = mezon - static_cast<int>(w.columns.size());
+    int lowest = w.rows;
+    const auto look = [&lowest](int r) {
+        WrittenOnly &of = writtenOnly;
+        if (r > lowest)
+            return;
+        of.rowWork += of.columns.size();
+        for (std::vector<int> &parent : of.parent)
+            if (rootOf(parent, r) != of.rows)
+                return;
+        lowest = r;
+    };
+    for (std::size_t j = 0; j < twins.first.size(); ++j) {
+        const int k = twins.first[j];
+        if (rowa[k] - w.heldHere[static_cast<std::size_t>(k)] != others)
+            continue;
+        look(twins.kept[static_cast<std::size_t>(k)]);
+        if (twins.second[j] != -1)
+            look(twins.kept[static_cast<std::size_t>(twins.second[j])]);
+        for (int e = twins.outStart[j]; e < twins.outStart[j + 1]; ++e)
+            look(twins.leftOut[static_cast<std::size_t>(e)]);
+    }
+    w.givenUp = w.givenUp || w.rowWork > w.rowBudget;
+    return lowest < w.rows ? lowest : -1;
+}
+
 // One pass over the dependencies, in order; returns 1 when a cell changed.
 // The lines of rules not due are passed over: their visits would change
 // nothing (see Revisits).
 int sweepPass() {
     int changed = 0;
     for (int d = nextLineDue(0); d < fuggn; d = nextLineDue(d + 1)) {
+        if (writtenOnly.on)
+            takeWrittenLines(d + 1);
         revisits.nextVisit[static_cast<std::size_t>(d) / 64] &= ~bit(d);
         const int u = rules.ruleOf[d];
         const std::uint64_t before = logs.mergesMade;
@@ -3298,6 +3499,8 @@ int sweepPass() {
                 if (logs.lastMerge[c] > before)
                     markDue(c, d);
     }
+    if (writtenOnly.on)
+        takeWrittenLines(fuggn);
     return changed;
 }
 
@@ -3330,12 +3533,19 @@ int chasePasses() {
             passStart[c] = logs.changesBefore[c] + logs.changes[c].size();
             aPassStart[c] = logs.aTurnsBefore[c] + logs.aTurns[c].size();
         }
+        writtenOnly.next = 0;
+        writtenOnly.changed = false;
         int changed = 0;
         changed |= sweepPass();
         forgetChanges(logs.changes, logs.changesBefore, passStart);
         forgetChanges(logs.aTurns, logs.aTurnsBefore, aPassStart);
-        const int complete = checkRowA();
-        if (complete != -1)
+        if (writtenOnly.changed)
+            changed = 1;
+        // Given up in the pass, its columns are not all chased to its end.
+        const int complete = writtenOnly.givenUp ? -1
+                             : writtenOnly.on    ? writtenOnlyComplete()
+                                                 : checkRowA();
+        if (complete != -1 || writtenOnly.givenUp)
             return complete;
         if (!changed)
             return -1;
@@ -3344,19 +3554,22 @@ int chasePasses() {
 
 // What sorts a row into its class: its key, the named columns of its
 // component, each once, in the order there, with whether it holds every
-// other column; and its mark, the key mixed so that the order does not
+// column none names; and its mark, the key mixed so that the order does not
 // count. Rows of one class have the same mark, rows of two classes mostly
-// not; where two marks are alike, the keys tell.
+// not; where two marks are alike, the keys tell. The columns written and
+// not read may be passed over (see WrittenOnly).
 struct TwinMarks {
-    std::vector<char> named;         // named[c]: a dependency names column c
+    std::vector<char> named;         // named[c]: 1, a dependency names column c; 2, it is
+                                     //   passed over; 0, none names it
     std::size_t unnamed = 0;         // how many columns none names
     std::vector<std::uint32_t> seen; // seen[c] == stamp: column c is in the key being made
                                      //   or the key being compared
     std::uint32_t stamp = 0;
     std::vector<int> key; // the key of the row taken last
-    bool all = false;     //   and whether that row holds every other column
+    bool all = false;     //   and whether that row holds every column none names
 
-    TwinMarks() : named(static_cast<std::size_t>(mezon), 0), seen(named.size(), 0) {
+    explicit TwinMarks(const std::vector<int> &passedOver)
+        : named(static_cast<std::size_t>(mezon), 0), seen(named.size(), 0) {
         for (int d = 0; d < fuggn; ++d) {
             for (int c : fuggbal[d])
                 named[c] = 1;
@@ -3364,6 +3577,8 @@ struct TwinMarks {
                 named[c] = 1;
         }
         unnamed = static_cast<std::size_t>(std::count(named.begin(), named.end(), 0));
+        for (int c : passedOver)
+            named[c] = 2;
     }
 
     void nextStamp() {
@@ -3383,10 +3598,10 @@ struct TwinMarks {
             if (seen[c] == stamp)
                 continue; // the same column twice
             seen[c] = stamp;
-            if (named[c]) {
+            if (named[c] == 1) {
                 key.push_back(c);
                 sum += twinMix(static_cast<std::uint64_t>(c) + 1);
-            } else {
+            } else if (named[c] == 0) {
                 ++others;
             }
         }
@@ -3411,10 +3626,11 @@ struct TwinMarks {
 // rows at most. The tableau is then built twice, and the rows left out are
 // given each cell the chase changed in their class, which costs about what
 // the chase would have spent on those cells: with a half kept, chasing all
-// rows was faster where most cells turn "a" within a few passes.
-bool findTwins() {
+// rows was faster where most cells turn "a" within a few passes. The
+// columns passedOver are left out of the keys.
+bool findTwins(const std::vector<int> &passedOver) {
     const std::size_t rows = static_cast<std::size_t>(dekn);
-    TwinMarks marks;
+    TwinMarks marks(passedOver);
     // The classes by mark, in a table of open addressing that doubles when
     // half full: slots[i] is a class or -1, and a class lies at the first
     // free slot from its mark on. Class k's key lies in keys from
@@ -3468,7 +3684,20 @@ bool findTwins() {
             return false; // too few rows left out to be worth it
     }
     const std::size_t kept = twins.kept.size();
-    return kept < rows && (rows <= 4096 || kept * 4 <= rows);
+    if (kept == rows || (rows > 4096 && kept * 4 > rows))
+        return false;
+    const std::size_t classCount = twins.first.size();
+    twins.outStart.assign(classCount + 1, 0);
+    twins.leftOut.resize(rows - kept);
+    for (std::size_t r = 0; r < rows; ++r)
+        if (twins.keptAs[r] == -1)
+            ++twins.outStart[static_cast<std::size_t>(twins.classOf[r]) + 1];
+    std::partial_sum(twins.outStart.begin(), twins.outStart.end(), twins.outStart.begin());
+    std::vector<int> at(twins.outStart.begin(), twins.outStart.end() - 1);
+    for (std::size_t r = 0; r < rows; ++r)
+        if (twins.keptAs[r] == -1)
+            twins.leftOut[static_cast<std::size_t>(at[twins.classOf[r]]++)] = static_cast<int>(r);
+    return true;
 }
 
 // What the chase on the rows kept changed: the "a" bits of its tableau as
@@ -3512,6 +3741,187 @@ struct ChasedCells {
     }
 };
 
+// The columns some right side holds and no left side does, each with its
+// place in the list, in writtenOnly.
+void findWrittenOnly() {
+    WrittenOnly &w = writtenOnly;
+    std::vector<char> read(static_cast<std::size_t>(mezon), 0);
+    for (int d = 0; d < fuggn; ++d)
+        for (int c : fuggbal[d])
+            read[c] = 1;
+    w.indexOf.assign(static_cast<std::size_t>(mezon), -1);
+    for (int d = 0; d < fuggn; ++d)
+        for (int c : fuggjobb[d])
+            if (!read[c] && w.indexOf[c] == -1) {
+                w.indexOf[c] = static_cast<int>(w.columns.size());
+                w.columns.push_back(c);
+            }
+}
+
+// The budget of writtenOnly's lines for the rows findTwins kept: they may
+// group those rows by each column 16 times over.
+std::uint64_t lineBudget() {
+    return static_cast<std::uint64_t>(twins.kept.size()) * static_cast<std::uint64_t>(mezon) * 16 +
+           4096;
+}
+
+// Whether a pass of writtenOnly's lines, each grouping all rows kept by
+// every column of its left side, stays within their budget: else they
+// would be given up early, their cost wasted.
+bool linesCostLittle() {
+    const std::uint64_t budget = lineBudget(), kept = twins.kept.size();
+    std::uint64_t cost = 0;
+    for (int d = 0; d < fuggn && cost <= budget; ++d) {
+        const ColumnLists::List right = fuggjobb[d];
+        if (std::any_of(right.begin(), right.end(),
+                        [](int c) { return writtenOnly.indexOf[c] != -1; }))
+            cost += WrittenOnly::lookUpCost * kept * std::max<std::uint64_t>(1, fuggbal[d].size());
+    }
+    return cost <= budget;
+}
+
+// Sets writtenOnly on for the chase of the rows findTwins kept with its
+// columns passed over.
+void planWrittenOnly() {
+    WrittenOnly &w = writtenOnly;
+    const std::size_t rows = static_cast<std::size_t>(dekn), kept = twins.kept.size();
+    for (int d = 0; d < fuggn; ++d) {
+        bool listed = false;
+        for (int c : fuggjobb[d]) {
+            const int x = w.indexOf[c];
+            if (x == -1)
+                continue;
+            if (!listed) {
+                w.lines.push_back(d);
+                w.writes.addList();
+                listed = true;
+            }
+            const ColumnLists::List writes = w.writes[w.lines.size() - 1];
+            if (std::find(writes.begin(), writes.end(), x) == writes.end())
+                w.writes.addToLast(x);
+        }
+    }
+    w.rows = dekn;
+    w.lookedAt.assign(w.lines.size(), WrittenOnly::unseen);
+    w.parent.assign(w.columns.size(), std::vector<int>(rows + 1));
+    for (std::vector<int> &parent : w.parent)
+        std::iota(parent.begin(), parent.end(), 0);
+    for (std::size_t r = 0; r < rows; ++r)
+        for (int c : dek[r])
+            if (w.indexOf[c] != -1)
+                w.parent[static_cast<std::size_t>(w.indexOf[c])][r] = w.rows;
+    w.classJoined.assign(w.columns.size(), std::vector<char>(twins.first.size(), 0));
+    w.heldHere.assign(kept, 0);
+    for (std::size_t k = 0; k < kept; ++k)
+        for (const std::vector<int> &parent : w.parent)
+            w.heldHere[k] += parent[static_cast<std::size_t>(twins.kept[k])] == w.rows ? 1 : 0;
+    // The lines may group the rows kept by each column 16 times over, the
+    // look for a complete row take a quarter of all cells: more than the rows
+    // told apart by such columns alone take, and less than chasing every
+    // row, or every class by the full key, costs where it is given up. The
+    // rows left out join their first row once in each column: at most a
+    // look at each such cell.
+    const std::uint64_t columns = static_cast<std::uint64_t>(mezon);
+    w.lineBudget = lineBudget();
+    w.rowBudget = static_cast<std::uint64_t>(rows) * columns / 4 + 4096;
+    w.on = true;
+}
+
+// Whether the chase is to run on the rows kept (see Twins), and with which
+// classes: with the columns written and not read passed over (see
+// WrittenOnly) where that keeps at most a quarter of the rows the full key
+// keeps, else by the full key.
+bool leaveRowsOut() {
+    findWrittenOnly();
+    if (writtenOnly.columns.empty())
+        return findTwins({});
+    const bool byFullKey = findTwins({});
+    const std::size_t fullyKept = byFullKey ? twins.kept.size() : static_cast<std::size_t>(dekn);
+    Twins full = std::move(twins);
+    twins = Twins();
+    twins.builtAt = full.builtAt;
+    if (findTwins(writtenOnly.columns) && twins.kept.size() * 4 <= fullyKept && linesCostLittle()) {
+        planWrittenOnly();
+        writtenOnly.fullKeyKept = byFullKey;
+        writtenOnly.fullKey = std::move(full);
+        return true;
+    }
+    twins = std::move(full);
+    return byFullKey;
+}
+
+// Turns "a" the rows of column c set in toTurn, and clears it. The column
+// is as built, each row alone with its "b": the rows turn a word at a time,
+// as turnFoundA would turn them one by one.
+void turnRowsA(int c, std::vector<std::uint64_t> &toTurn) {
+    ATurns turn(c);
+    for (std::size_t i = 0; i < ab.words; ++i)
+        if (toTurn[i] != 0) {
+            const int turned = countOnes(toTurn[i]);
+            turn.markWord(i, toTurn[i]);
+            bs.symbols[c] -= turned;
+            logs.mergesMade += static_cast<std::uint64_t>(turned);
+            logs.lastMerge[c] = logs.mergesMade;
+            toTurn[i] = 0;
+        }
+}
+
+// The rows found come to hold one "b" in column c, that of the first of
+// them, the lowest, as a rule's group does.
+void mergeRowsFound(int c) {
+    if (sweep.found.size() < 2)
+        return; // alone with its symbol
+    const int joined = sweep.found.front();
+    if (joinWhole(c, joined))
+        return;
+    writeOutForFound(c, joined);
+    mergeFound(-1, c, joined);
+}
+
+// Every row of the whole tableau takes what writtenOnly left in the
+// columns written and not read, which the chase of the rows kept did not
+// touch: "a" where its set holds it, else the symbol of the lowest row of
+// its set. toTurn is clear, and is left so.
+void giveWrittenOnly(std::vector<std::uint64_t> &toTurn) {
+    WrittenOnly &w = writtenOnly;
+    const std::size_t rows = static_cast<std::size_t>(w.rows);
+    std::vector<int> firstIn(rows + 1, -1), lastIn(rows + 1, -1), nextIn(rows, -1), roots;
+    for (std::size_t x = 0; x < w.columns.size(); ++x) {
+        const int c = w.columns[x];
+        std::vector<int> &parent = w.parent[x];
+        bool turns = false;
+        roots.clear();
+        for (std::size_t r = 0; r < rows; ++r) {
+            const int root = rootOf(parent, static_cast<int>(r));
+            if (root == w.rows) {
+                if (!holdsA(static_cast<int>(r), c)) {
+                    toTurn[r / 64] |= bit(static_cast<int>(r));
+                    turns = true;
+                }
+                continue;
+            }
+            if (firstIn[root] == -1) {
+                firstIn[root] = static_cast<int>(r);
+                roots.push_back(root);
+            } else {
+                nextIn[lastIn[root]] = static_cast<int>(r);
+            }
+            lastIn[root] = static_cast<int>(r);
+            nextIn[r] = -1;
+        }
+        if (turns)
+            turnRowsA(c, toTurn);
+        for (int root : roots) {
+            sweep.found.clear();
+            for (int r = firstIn[root]; r != -1; r = nextIn[r])
+                sweep.found.push_back(r);
+            firstIn[root] = -1;
+            mergeRowsFound(c);
+        }
+        std::vector<int>().swap(parent);
+    }
+}
+
 // Runs the chase on the rows findTwins kept, then builds the whole tableau
 // from what it left: each row kept holds the symbols it was given, and
 // every other row the first row's of its class where that changed.
@@ -3523,9 +3933,35 @@ int chaseKeptRows() {
     for (int r : twins.kept)
         dek.push_back(twins.components[static_cast<std::size_t>(r)]);
     dekn = static_cast<int>(twins.kept.size());
+    // The right sides without the columns writtenOnly chases.
+    ColumnLists rightSides;
+    if (writtenOnly.on) {
+        rightSides.reserve(static_cast<std::size_t>(fuggn));
+        for (int d = 0; d < fuggn; ++d) {
+            rightSides.addList();
+            for (int c : fuggjobb[d])
+                if (writtenOnly.indexOf[c] == -1)
+                    rightSides.addToLast(c);
+        }
+        std::swap(fuggjobb, rightSides);
+    }
     buildTable();
     std::vector<std::uint64_t> builtA = ab.aBits;
     const int complete = chasePasses();
+    if (writtenOnly.on)
+        std::swap(fuggjobb, rightSides);
+    // Given up, the chase starts again, by the full key's classes or of
+    // every row.
+    if (writtenOnly.givenUp && complete == -1) {
+        dek = std::move(twins.components);
+        twins.components.clear();
+        dekn = rows;
+        const bool fullKeyKept = writtenOnly.fullKeyKept;
+        twins = std::move(writtenOnly.fullKey);
+        writtenOnly = WrittenOnly();
+        buildTable();
+        return fullKeyKept ? chaseKeptRows() : chasePasses();
+    }
     ChasedCells chased(std::move(builtA));
     // What the rules read and watch, as the chase knew them.
     const std::vector<char> read = logs.read, watched = allA.watched;
@@ -3535,25 +3971,14 @@ int chaseKeptRows() {
     buildTable();
     logs.read = read;
     allA.watched = watched;
-    // The rows not kept, class by class: those of class i lie in leftOut
-    // from outStart[i] to outStart[i + 1]; leavesOut[k] is the class of which
-    // row k is the first kept, where rows of it were left out, or -1.
+    // leavesOut[k] is the class of which row k is the first kept, where rows
+    // of it were left out, or -1.
     const std::size_t kept = twins.kept.size(), classCount = twins.first.size();
-    std::vector<int> outStart(classCount + 1, 0), leftOut(static_cast<std::size_t>(rows) - kept);
+    const std::vector<int> &leftOut = twins.leftOut, &outStart = twins.outStart;
     std::vector<int> leavesOut(kept, -1);
-    for (int r = 0; r < rows; ++r)
-        if (twins.keptAs[r] == -1)
-            ++outStart[static_cast<std::size_t>(twins.classOf[r]) + 1];
     for (std::size_t j = 0; j < classCount; ++j)
-        if (outStart[j + 1] > 0)
+        if (outStart[j + 1] > outStart[j])
             leavesOut[static_cast<std::size_t>(twins.first[j])] = static_cast<int>(j);
-    std::partial_sum(outStart.begin(), outStart.end(), outStart.begin());
-    {
-        std::vector<int> at(outStart.begin(), outStart.end() - 1);
-        for (int r = 0; r < rows; ++r)
-            if (twins.keptAs[r] == -1)
-                leftOut[static_cast<std::size_t>(at[twins.classOf[r]]++)] = r;
-    }
     // Column by column, the rows of each symbol the chase left: the rows
     // kept that hold it, and the rows left out of each class whose first row
     // holds it. A class agrees throughout a column or each of its rows holds
@@ -3577,20 +4002,8 @@ int chaseKeptRows() {
                     std::for_each(leftOut.begin() + outStart[j], leftOut.begin() + outStart[j + 1],
                                   addRow);
             }
-        // The column is as built, each row alone with its "b": the rows turn
-        // a word at a time, as turnFoundA would turn them one by one.
-        if (turns) {
-            ATurns turn(c);
-            for (std::size_t i = 0; i < ab.words; ++i)
-                if (toTurn[i] != 0) {
-                    const int turned = countOnes(toTurn[i]);
-                    turn.markWord(i, toTurn[i]);
-                    bs.symbols[c] -= turned;
-                    logs.mergesMade += static_cast<std::uint64_t>(turned);
-                    logs.lastMerge[c] = logs.mergesMade;
-                    toTurn[i] = 0;
-                }
-        }
+        if (turns)
+            turnRowsA(c, toTurn);
         std::vector<std::pair<int, int>> &cells = chased.shared[static_cast<std::size_t>(c)];
         nextWith.assign(cells.size(), -1);
         symbols.clear();
@@ -3614,23 +4027,24 @@ int chaseKeptRows() {
                                        leftOut.begin() + outStart[j + 1]);
             }
             firstWith[s] = -1;
-            if (sweep.found.size() < 2)
-                continue; // alone with its symbol
-            const int joined = sweep.found.front();
-            if (joinWhole(c, joined))
-                continue;
-            writeOutForFound(c, joined);
-            mergeFound(-1, c, joined);
+            mergeRowsFound(c);
         }
         std::vector<std::pair<int, int>>().swap(cells);
+    }
+    if (writtenOnly.on) {
+        giveWrittenOnly(toTurn);
+        writtenOnly = WrittenOnly();
+        return complete;
     }
     return complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;
 }
 
 int doMainLoop() {
+    writtenOnly = WrittenOnly();
     if (leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr &&
-        logs.mergesMade == twins.builtAt && findTwins())
+        logs.mergesMade == twins.builtAt && leaveRowsOut())
         return chaseKeptRows();
+    writtenOnly = WrittenOnly();
     return chasePasses();
 }
 

@@ -729,8 +729,12 @@ TEST(ChaseProperties, AColumnOfOneSymbolTurnsAWhole) {
 // components drawn from `named`, the attributes the dependencies use, and
 // now and then Y or Z, which none does. The chase leaves all but the first
 // two rows of a class out until its end, when the tableau is small or
-// those two rows of each are a quarter of its rows at most.
-std::string twinRowsProblem(std::mt19937 &random, int rows, int classes, const std::string &named) {
+// those two rows of each are a quarter of its rows at most. Each row may
+// also hold each attribute of `written`, which right sides hold now and
+// then and no left side does: rows of one class differ there, and the
+// chase of the other columns can still leave them out.
+std::string twinRowsProblem(std::mt19937 &random, int rows, int classes, const std::string &named,
+                            const std::string &written = "") {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
     auto attributes = [&](int lo, int hi) {
         std::string s;
@@ -748,12 +752,19 @@ std::string twinRowsProblem(std::mt19937 &random, int rows, int classes, const s
             row += "Y,";
         if (pick(0, 2) == 0)
             row += "Z,";
+        for (char w : written)
+            if (pick(0, 1) == 0)
+                row += std::string{w, ','};
         row.back() = '\n';
         text += row;
     }
     text += '\n';
     for (int n = pick(1, 8); n > 0; --n) {
         std::string left = attributes(0, 2), right = attributes(1, 2);
+        if (!written.empty() && pick(0, 1) == 0)
+            right =
+                std::string{written[static_cast<std::size_t>(pick(0, written.size() - 1))], ','} +
+                (pick(0, 1) == 0 ? right : "");
         if (!left.empty())
             left.pop_back();
         right.pop_back();
@@ -779,6 +790,71 @@ TEST(ChaseProperties, TwinRowsEndAsTheChaseByGroupsDoes) {
     EXPECT_GT(lossy, 600);
     for (const int classes : {300, 3000})
         expectEndsAsTheChaseByGroups(twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL"));
+}
+
+// Rows of one class that differ in columns no left side holds: the chase
+// leaves them out all the same, and chases those columns for every row at
+// each line that writes one. Whether a row is complete, and when the
+// passes stop, are those of the chase of all rows, in small tableaux and
+// over 4,096 rows; and a line that writes such a column between two of one
+// left side sees the rows as the first of the two left them.
+TEST(ChaseProperties, RowsThatDifferInColumnsNoneReadsEndAsTheChaseByGroupsDoes) {
+    std::mt19937 random(1717);
+    int lossless = 0, lossy = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const int found = expectEndsAsTheChaseByGroups(twinRowsProblem(
+            random, 3 + i % 14, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC", i % 3 ? "PQ" : "PQRS"));
+        (found == -1 ? lossy : lossless) += 1;
+    }
+    EXPECT_GT(lossless, 50);
+    EXPECT_GT(lossy, 600);
+    for (const int classes : {40, 3000})
+        expectEndsAsTheChaseByGroups(
+            twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL", "PQRSTU"));
+    // A -> E and A -> C make one rule, chased at the first of the two
+    // lines; C -> P between them must not see C's merge, or row 1 would be
+    // complete a pass early, before E -> F gives F to rows 5 and 7.
+    expectEndsAsTheChaseByGroups(
+        "C,P\nA,Z,E,F,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,C\nE,F,G\nG\n\n"
+        "E->F\nA->E\nC->P\nA->C\nG->E\n");
+}
+
+// A chain of 40 links listed backward, ten rows a link, those of the first
+// also holding V; then `told` rows that hold every link's attributes and
+// each a few of ten more, P to Y, told apart by these alone; A40 -> P..Y, V.
+// The told rows hold "a" in every column read from the start, but take V
+// only when the first link's rows reach A40, 40 passes on, and row 0 with
+// them is complete: looking for a complete row among them each pass costs
+// more than chasing by classes is allowed, and the chase of all rows by
+// their full keys, or of every row, takes over from the start.
+std::string lateCompleteProblem(std::mt19937 &random, int told) {
+    const std::vector<char> bytes = shapes::usableBytes();
+    const std::string written = "PQRSTUWXYZ";
+    std::string text, all;
+    for (int c = 0; c <= 40; ++c)
+        all += std::string{bytes[static_cast<std::size_t>(c)], ','};
+    for (int r = 0; r < 400; ++r)
+        text += std::string{bytes[static_cast<std::size_t>(r % 40)], ',',
+                            bytes[static_cast<std::size_t>(r % 40 + 1)]} +
+                (r % 40 == 0 ? ",V\n" : "\n");
+    for (int r = 0; r < told; ++r) {
+        std::string row = all;
+        for (char w : written)
+            if (std::uniform_int_distribution<int>(0, 2)(random) == 0)
+                row += std::string{w, ','};
+        row.back() = '\n';
+        text += row;
+    }
+    text += '\n';
+    for (int j = 39; j >= 0; --j)
+        text += shapes::dependency({j}, {j + 1}, bytes);
+    return text + bytes[40] + "->" + "P,Q,R,S,T,U,W,X,Y,Z,V\n";
+}
+
+TEST(ChaseProperties, RowsToldApartByColumnsNoneReadsEndAsTheChaseByGroupsDoesWhenGivenUp) {
+    std::mt19937 random(40);
+    for (const int told : {2000, 5000})
+        EXPECT_EQ(expectEndsAsTheChaseByGroups(lateCompleteProblem(random, told)), 0);
 }
 
 // Rows are told apart by their columns, not by the marks that sort them:
@@ -807,8 +883,8 @@ TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
     std::mt19937 random(1231);
     int wentOn = 0;
     for (int i = 0; i < 1500; ++i) {
-        const std::string problem =
-            twinRowsProblem(random, 3 + i % 12, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC");
+        const std::string problem = twinRowsProblem(random, 3 + i % 12, 1 + i % 4,
+                                                    i % 2 ? "ABCDEF" : "ABC", i % 3 ? "" : "PQ");
         std::vector<std::string> letters[2];
         for (const bool twinsLeftOut : {true, false}) {
             const ChaseSettings settings(true, twinsLeftOut);
@@ -884,6 +960,7 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         {"one-column-rules", shapes::oneColumnRules(400, 1000, bytes)},
         {"two-column-rules", shapes::twoColumnRules(400, 1000, bytes)},
         {"told-apart", shapes::toldApart(400, 1000, bytes)},
+        {"told-apart over 2,000 rows", shapes::toldApart(2000, 1000, bytes)},
         {"twin-classes of 4", shapes::twinClasses(4800, 4, bytes)},
         {"twin-classes of 8", shapes::twinClasses(5000, 8, bytes)},
         {"same-left", shapes::hostile("same-left", 700, 12, bytes)},
