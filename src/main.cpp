@@ -1682,8 +1682,10 @@ std::size_t makeRules() {
     };
     std::vector<int> left, right;
     for (int d = 0; d < fuggn; ++d) {
-        // A repeated line, the commonest twin: in a run, part of it.
-        if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1]) {
+        // A repeated line, the commonest twin: in a run, part of it. (One
+        // that writes what writtenOnly chases may end a run, see below.)
+        if (d > 0 && fuggbal[d] == fuggbal[d - 1] && fuggjobb[d] == fuggjobb[d - 1] &&
+            !std::binary_search(writtenOnly.lines.begin(), writtenOnly.lines.end(), d)) {
             if (!joinRuns)
                 rules.ruleOf[d] = rules.ruleOf[d - 1];
             continue;
@@ -3829,8 +3831,8 @@ void planWrittenOnly() {
 
 // Whether the chase is to run on the rows kept (see Twins), and with which
 // classes: with the columns written and not read passed over (see
-// WrittenOnly) where that keeps at most a quarter of the rows the full key
-// keeps, else by the full key.
+// WrittenOnly) where that keeps fewer rows than the full key does, at most
+// a quarter of them in a tableau of over 4,096 rows, else by the full key.
 bool leaveRowsOut() {
     findWrittenOnly();
     if (writtenOnly.columns.empty())
@@ -3840,7 +3842,10 @@ bool leaveRowsOut() {
     Twins full = std::move(twins);
     twins = Twins();
     twins.builtAt = full.builtAt;
-    if (findTwins(writtenOnly.columns) && twins.kept.size() * 4 <= fullyKept && linesCostLittle()) {
+    const std::size_t rows = static_cast<std::size_t>(dekn);
+    if (findTwins(writtenOnly.columns) &&
+        (rows <= 4096 ? twins.kept.size() < fullyKept : twins.kept.size() * 4 <= fullyKept) &&
+        linesCostLittle()) {
         planWrittenOnly();
         writtenOnly.fullKeyKept = byFullKey;
         writtenOnly.fullKey = std::move(full);

@@ -813,10 +813,13 @@ TEST(ChaseProperties, RowsThatDifferInColumnsNoneReadsEndAsTheChaseByGroupsDoes)
             twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL", "PQRSTU"));
     // A -> E and A -> C make one rule, chased at the first of the two
     // lines; C -> P between them must not see C's merge, or row 1 would be
-    // complete a pass early, before E -> F gives F to rows 5 and 7.
-    expectEndsAsTheChaseByGroups(
-        "C,P\nA,Z,E,F,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,C\nE,F,G\nG\n\n"
-        "E->F\nA->E\nC->P\nA->C\nG->E\n");
+    // complete a pass early, before E -> F gives F to rows 5 and 7. Rows 1
+    // to 4 differ only in F, which no left side holds. The same where the
+    // line that writes P repeats the line before it in all else.
+    const std::string rows = "C,P\nA,Z,E,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,C\nE,F,G\nG\n\n";
+    for (const char *lines :
+         {"E->F\nA->E\nC->P\nA->C\nG->E\n", "E->F\nA->E\nC->C\nC->C,P\nA->C\nG->E\n"})
+        EXPECT_EQ(expectEndsAsTheChaseByGroups(rows + lines), 1);
 }
 
 // A chain of 40 links listed backward, ten rows a link, those of the first
