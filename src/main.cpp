@@ -3855,6 +3855,38 @@ bool leaveRowsOut() {
     return byFullKey;
 }
 
+// Items filed under keys, each key's in the order filed, and the keys in
+// the order first filed under. Invariant: first[key] is -1 for every key
+// not in keys; emptied, it is ready for the next round.
+struct ListsByKey {
+    std::vector<int> first, last, next, keys;
+    explicit ListsByKey(std::size_t keyCount) : first(keyCount, -1), last(keyCount, -1) {}
+    // Starts a round of items 0 to items - 1.
+    void start(std::size_t items) {
+        next.assign(items, -1);
+        keys.clear();
+    }
+    void file(int key, int item) {
+        if (first[key] == -1) {
+            first[key] = item;
+            keys.push_back(key);
+        } else {
+            next[last[key]] = item;
+        }
+        last[key] = item;
+    }
+    // Calls take(item) for each item of each key, in order, and empties
+    // the lists; after each key, done().
+    template <class Take, class Done> void takeAll(Take take, Done done) {
+        for (int key : keys) {
+            for (int item = first[key]; item != -1; item = next[item])
+                take(item);
+            first[key] = -1;
+            done();
+        }
+    }
+};
+
 // Turns "a" the rows of column c set in toTurn, and clears it. The column
 // is as built, each row alone with its "b": the rows turn a word at a time,
 // as turnFoundA would turn them one by one.
@@ -3890,39 +3922,29 @@ void mergeRowsFound(int c) {
 void giveWrittenOnly(std::vector<std::uint64_t> &toTurn) {
     WrittenOnly &w = writtenOnly;
     const std::size_t rows = static_cast<std::size_t>(w.rows);
-    std::vector<int> firstIn(rows + 1, -1), lastIn(rows + 1, -1), nextIn(rows, -1), roots;
+    ListsByKey byRoot(rows + 1);
     for (std::size_t x = 0; x < w.columns.size(); ++x) {
         const int c = w.columns[x];
         std::vector<int> &parent = w.parent[x];
         bool turns = false;
-        roots.clear();
+        byRoot.start(rows);
         for (std::size_t r = 0; r < rows; ++r) {
             const int root = rootOf(parent, static_cast<int>(r));
-            if (root == w.rows) {
-                if (!holdsA(static_cast<int>(r), c)) {
-                    toTurn[r / 64] |= bit(static_cast<int>(r));
-                    turns = true;
-                }
-                continue;
+            if (root != w.rows) {
+                byRoot.file(root, static_cast<int>(r));
+            } else if (!holdsA(static_cast<int>(r), c)) {
+                toTurn[r / 64] |= bit(static_cast<int>(r));
+                turns = true;
             }
-            if (firstIn[root] == -1) {
-                firstIn[root] = static_cast<int>(r);
-                roots.push_back(root);
-            } else {
-                nextIn[lastIn[root]] = static_cast<int>(r);
-            }
-            lastIn[root] = static_cast<int>(r);
-            nextIn[r] = -1;
         }
         if (turns)
             turnRowsA(c, toTurn);
-        for (int root : roots) {
-            sweep.found.clear();
-            for (int r = firstIn[root]; r != -1; r = nextIn[r])
-                sweep.found.push_back(r);
-            firstIn[root] = -1;
-            mergeRowsFound(c);
-        }
+        sweep.found.clear();
+        byRoot.takeAll([](int r) { sweep.found.push_back(r); },
+                       [c] {
+                           mergeRowsFound(c);
+                           sweep.found.clear();
+                       });
         std::vector<int>().swap(parent);
     }
 }
@@ -3993,7 +4015,7 @@ int chaseKeptRows() {
     // first of them, the lowest. Cells that did not change are not looked
     // at.
     std::vector<std::uint64_t> toTurn(ab.words, 0);
-    std::vector<int> firstWith(kept + 1, -1), lastWith(kept + 1, -1), nextWith, symbols;
+    ListsByKey bySymbol(kept + 1);
     const auto addRow = [&toTurn](int r) { toTurn[static_cast<unsigned>(r) / 64] |= bit(r); };
     for (int c = 0; c < mezon; ++c) {
         bool turns = false;
@@ -4010,30 +4032,22 @@ int chaseKeptRows() {
         if (turns)
             turnRowsA(c, toTurn);
         std::vector<std::pair<int, int>> &cells = chased.shared[static_cast<std::size_t>(c)];
-        nextWith.assign(cells.size(), -1);
-        symbols.clear();
-        for (std::size_t e = 0; e < cells.size(); ++e) {
-            const int s = cells[e].second;
-            if (firstWith[s] == -1) {
-                firstWith[s] = static_cast<int>(e);
-                symbols.push_back(s);
-            } else {
-                nextWith[lastWith[s]] = static_cast<int>(e);
-            }
-            lastWith[s] = static_cast<int>(e);
-        }
-        for (int s : symbols) {
-            sweep.found.clear();
-            for (int e = firstWith[s]; e != -1; e = nextWith[e]) {
+        bySymbol.start(cells.size());
+        for (std::size_t e = 0; e < cells.size(); ++e)
+            bySymbol.file(cells[e].second, static_cast<int>(e));
+        sweep.found.clear();
+        bySymbol.takeAll(
+            [&](int e) {
                 const int k = cells[e].first, j = leavesOut[static_cast<std::size_t>(k)];
                 sweep.found.push_back(twins.kept[static_cast<std::size_t>(k)]);
                 if (j != -1)
                     sweep.found.insert(sweep.found.end(), leftOut.begin() + outStart[j],
                                        leftOut.begin() + outStart[j + 1]);
-            }
-            firstWith[s] = -1;
-            mergeRowsFound(c);
-        }
+            },
+            [c] {
+                mergeRowsFound(c);
+                sweep.found.clear();
+            });
         std::vector<std::pair<int, int>>().swap(cells);
     }
     if (writtenOnly.on) {
