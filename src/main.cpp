@@ -3834,15 +3834,19 @@ void planWrittenOnly() {
 // WrittenOnly) where that keeps fewer rows than the full key does, at most
 // a quarter of them in a tableau of over 4,096 rows, else by the full key.
 bool leaveRowsOut() {
+    const bool byFullKey = findTwins({});
+    const std::size_t rows = static_cast<std::size_t>(dekn);
+    const std::size_t fullyKept = byFullKey ? twins.kept.size() : rows;
+    // Passing columns over would save little there, and cost a look at every
+    // line; with two rows, none can be left out.
+    if (fullyKept * 64 <= rows || rows <= 2)
+        return byFullKey;
     findWrittenOnly();
     if (writtenOnly.columns.empty())
-        return findTwins({});
-    const bool byFullKey = findTwins({});
-    const std::size_t fullyKept = byFullKey ? twins.kept.size() : static_cast<std::size_t>(dekn);
+        return byFullKey;
     Twins full = std::move(twins);
     twins = Twins();
     twins.builtAt = full.builtAt;
-    const std::size_t rows = static_cast<std::size_t>(dekn);
     if (findTwins(writtenOnly.columns) &&
         (rows <= 4096 ? twins.kept.size() < fullyKept : twins.kept.size() * 4 <= fullyKept) &&
         linesCostLittle()) {
