@@ -3844,9 +3844,7 @@ bool leaveRowsOut() {
     findWrittenOnly();
     if (writtenOnly.columns.empty())
         return byFullKey;
-    Twins full = std::move(twins);
-    twins = Twins();
-    twins.builtAt = full.builtAt;
+    Twins full = std::move(twins); // findTwins starts twins anew, keeping builtAt
     if (findTwins(writtenOnly.columns) &&
         (rows <= 4096 ? twins.kept.size() < fullyKept : twins.kept.size() * 4 <= fullyKept) &&
         linesCostLittle()) {
