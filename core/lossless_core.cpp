@@ -48,10 +48,17 @@ int runChase() {
     return doMainLoop();
 }
 
-int symbolAt(int r, int c) { return symbol(r, c); }
+int symbolAt(int r, int c) { return heldSymbol(r, c); }
 
 std::vector<int> rowsSharing(int r, int c) {
     std::vector<int> rows;
+    if (classCells.on) { // rows left out hold their symbols through it, in no ring
+        const int s = heldSymbol(r, c);
+        for (int x = 0; x < dekn; ++x)
+            if (heldSymbol(x, c) == s)
+                rows.push_back(x);
+        return rows;
+    }
     int x = r;
     do {
         rows.push_back(x);

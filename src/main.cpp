@@ -639,6 +639,24 @@ struct WrittenOnly {
 };
 WrittenOnly writtenOnly;
 
+// The end of a chase of the rows kept (see Twins), as the rows left out
+// hold it. Each row left out was given its class's "a" cells; its "b"
+// cells stay as built, and where its class's first row shares its "b" with
+// other rows, the row holds that symbol as read (heldSymbol) without being
+// merged into it: a million rows of a few hundred classes would otherwise
+// take a merge a cell. In the columns writtenOnly chased, every row holds
+// the symbol of its set's root. A chase of the tableau again first makes
+// these merges (spreadClassCells). Invariants, while on: twins is as the
+// chase of the rows kept left it; setOf[x][r] is the root of row r's set
+// in column columns[x], or rows where r holds "a" there; indexOf[c] is x
+// for column columns[x], else -1, and empty with no such column.
+struct ClassCells {
+    bool on = false;
+    std::vector<int> columns, indexOf;
+    std::vector<std::vector<int>> setOf;
+};
+ClassCells classCells;
+
 std::vector<int> relabelled; // the rows of a ring being relabelled
 
 // A program that explains a run may follow the chase: it hears when each
@@ -1111,6 +1129,7 @@ void constructTable() {
     logs.read.assign(mezon, 1); // until the rules are known
     logs.lastMerge.assign(mezon, 0);
     twins.builtAt = logs.mergesMade;
+    classCells = ClassCells();
     ab.completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
         // The bits past the last row count as "a", so that a full word is
@@ -1421,8 +1440,11 @@ int mergePairs(int d, ColumnLists::List right) {
     return changed;
 }
 
+void spreadClassCells(); // with the end of a chase of twins, below
+
 // Applies dependency d to rows j and k; returns 1 when a cell changed.
 int updateRows(int d, int j, int k) {
+    spreadClassCells();
     if (!rowsAgree(fuggbal[d], j, k))
         return 0;
     return mergeRightSides(d, fuggjobb[d], j, k);
@@ -3919,42 +3941,38 @@ void mergeRowsFound(int c) {
 
 // Every row of the whole tableau takes what writtenOnly left in the
 // columns written and not read, which the chase of the rows kept did not
-// touch: "a" where its set holds it, else the symbol of the lowest row of
-// its set. toTurn is clear, and is left so.
+// touch: "a" where its set holds it, else its set's symbol, through
+// classCells. toTurn is clear, and is left so.
 void giveWrittenOnly(std::vector<std::uint64_t> &toTurn) {
     WrittenOnly &w = writtenOnly;
+    ClassCells &cells = classCells;
     const std::size_t rows = static_cast<std::size_t>(w.rows);
-    ListsByKey byRoot(rows + 1);
+    cells.columns = w.columns;
+    cells.indexOf = w.indexOf;
+    cells.setOf.resize(w.columns.size());
     for (std::size_t x = 0; x < w.columns.size(); ++x) {
         const int c = w.columns[x];
         std::vector<int> &parent = w.parent[x];
         bool turns = false;
-        byRoot.start(rows);
         for (std::size_t r = 0; r < rows; ++r) {
             const int root = rootOf(parent, static_cast<int>(r));
-            if (root != w.rows) {
-                byRoot.file(root, static_cast<int>(r));
-            } else if (!holdsA(static_cast<int>(r), c)) {
+            parent[r] = root;
+            if (root == w.rows && !holdsA(static_cast<int>(r), c)) {
                 toTurn[r / 64] |= bit(static_cast<int>(r));
                 turns = true;
             }
         }
         if (turns)
             turnRowsA(c, toTurn);
-        sweep.found.clear();
-        byRoot.takeAll([](int r) { sweep.found.push_back(r); },
-                       [c] {
-                           mergeRowsFound(c);
-                           sweep.found.clear();
-                       });
-        std::vector<int>().swap(parent);
+        parent.pop_back(); // the node of "a"
+        cells.setOf[x] = std::move(parent);
     }
 }
 
 // Runs the chase on the rows findTwins kept, then builds the whole tableau
 // from what it left: each row kept holds the symbols it was given, and
-// every other row the first row's of its class where that changed.
-// Returns the lowest complete row, or -1.
+// every other row the first row's of its class where that changed, its
+// "b" symbols through classCells. Returns the lowest complete row, or -1.
 int chaseKeptRows() {
     twins.components = std::move(dek);
     const int rows = dekn;
@@ -4008,14 +4026,14 @@ int chaseKeptRows() {
     for (std::size_t j = 0; j < classCount; ++j)
         if (outStart[j + 1] > outStart[j])
             leavesOut[static_cast<std::size_t>(twins.first[j])] = static_cast<int>(j);
-    // Column by column, the rows of each symbol the chase left: the rows
-    // kept that hold it, and the rows left out of each class whose first row
-    // holds it. A class agrees throughout a column or each of its rows holds
-    // a symbol of its own (see Twins), so where the first row's symbol
-    // changed, the second's is the same. The rows of "a" turn a word at a
-    // time; those of each "b" merge at once, as a rule's group does, by the
-    // first of them, the lowest. Cells that did not change are not looked
-    // at.
+    // Column by column, the rows of "a" the chase left: the rows kept that
+    // hold it, and the rows left out of each class whose first row holds
+    // it; they turn a word at a time. A class agrees throughout a column or
+    // each of its rows holds a symbol of its own (see Twins), so where the
+    // first row's symbol changed, the second's is the same. Of each "b" the
+    // rows kept that hold it merge at once, as a rule's group does, by the
+    // first of them, the lowest; the rows left out hold it through
+    // classCells. Cells that did not change are not looked at.
     std::vector<std::uint64_t> toTurn(ab.words, 0);
     ListsByKey bySymbol(kept + 1);
     const auto addRow = [&toTurn](int r) { toTurn[static_cast<unsigned>(r) / 64] |= bit(r); };
@@ -4039,12 +4057,8 @@ int chaseKeptRows() {
             bySymbol.file(cells[e].second, static_cast<int>(e));
         sweep.found.clear();
         bySymbol.takeAll(
-            [&](int e) {
-                const int k = cells[e].first, j = leavesOut[static_cast<std::size_t>(k)];
-                sweep.found.push_back(twins.kept[static_cast<std::size_t>(k)]);
-                if (j != -1)
-                    sweep.found.insert(sweep.found.end(), leftOut.begin() + outStart[j],
-                                       leftOut.begin() + outStart[j + 1]);
+            [&cells](int e) {
+                sweep.found.push_back(twins.kept[static_cast<std::size_t>(cells[e].first)]);
             },
             [c] {
                 mergeRowsFound(c);
@@ -4052,6 +4066,7 @@ int chaseKeptRows() {
             });
         std::vector<std::pair<int, int>>().swap(cells);
     }
+    classCells.on = true;
     if (writtenOnly.on) {
         giveWrittenOnly(toTurn);
         writtenOnly = WrittenOnly();
@@ -4060,7 +4075,76 @@ int chaseKeptRows() {
     return complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;
 }
 
+// The first row of the class of row r, which is left out of the chase.
+int firstOfClass(int r) {
+    return twins.kept[static_cast<std::size_t>(
+        twins.first[static_cast<std::size_t>(twins.classOf[static_cast<std::size_t>(r)])])];
+}
+
+// Whether row r, left out of the chase, holds the "b" of its class's first
+// row in column c, where it holds "b", outside classCells' columns.
+bool holdsFirstsB(int r, int c) {
+    const int first = firstOfClass(r);
+    return !holdsA(first, c) && ringNext(first, c) != first;
+}
+
+// The symbol of row r in column c as the tableau holds it, read through
+// classCells where it is on; what the tests, the fuzzer and the companion
+// programs read.
+int heldSymbol(int r, int c) {
+    const ClassCells &cells = classCells;
+    if (!cells.on || holdsA(r, c))
+        return symbol(r, c);
+    if (!cells.indexOf.empty() && cells.indexOf[c] != -1)
+        return symbol(cells.setOf[static_cast<std::size_t>(cells.indexOf[c])][r], c);
+    if (twins.keptAs[static_cast<std::size_t>(r)] == -1 && holdsFirstsB(r, c))
+        return symbol(firstOfClass(r), c);
+    return symbol(r, c);
+}
+
+// Makes the merges classCells stands for, and sets it off: each row left
+// out comes to hold its class's first row's "b" where it holds it, and the
+// rows of each set of its columns one "b" each, the lowest row's, as a
+// rule's group does.
+void spreadClassCells() {
+    if (!classCells.on)
+        return;
+    ClassCells cells = std::move(classCells);
+    classCells = ClassCells();
+    const int rows = dekn;
+    ListsByKey byRoot(static_cast<std::size_t>(rows));
+    for (std::size_t x = 0; x < cells.columns.size(); ++x) {
+        const int c = cells.columns[x];
+        const std::vector<int> &setOf = cells.setOf[x];
+        byRoot.start(static_cast<std::size_t>(rows));
+        for (int r = 0; r < rows; ++r)
+            if (!holdsA(r, c))
+                byRoot.file(setOf[static_cast<std::size_t>(r)], r);
+        sweep.found.clear();
+        byRoot.takeAll([](int r) { sweep.found.push_back(r); },
+                       [c] {
+                           mergeRowsFound(c);
+                           sweep.found.clear();
+                       });
+    }
+    for (int c = 0; c < mezon; ++c) {
+        if (!cells.indexOf.empty() && cells.indexOf[c] != -1)
+            continue;
+        for (std::size_t j = 0; j < twins.first.size(); ++j) {
+            const int from = twins.outStart[j], to = twins.outStart[j + 1];
+            if (from == to || !holdsFirstsB(twins.leftOut[static_cast<std::size_t>(from)], c))
+                continue;
+            sweep.found.assign(1, firstOfClass(twins.leftOut[static_cast<std::size_t>(from)]));
+            sweep.found.insert(sweep.found.end(), twins.leftOut.begin() + from,
+                               twins.leftOut.begin() + to);
+            mergeRowsFound(c);
+        }
+        sweep.found.clear();
+    }
+}
+
 int doMainLoop() {
+    spreadClassCells();
     writtenOnly = WrittenOnly();
     if (leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr &&
         logs.mergesMade == twins.builtAt && leaveRowsOut())

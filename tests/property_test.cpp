@@ -881,7 +881,8 @@ TEST(ChaseProperties, TwinRowsWithAlikeMarksAreToldApartByTheirColumns) {
 
 // A chase on a tableau that is not as built goes on from where it stands,
 // twins or not: here a second chase after one stopped by a complete row,
-// which takes the passes on from there.
+// which takes the passes on from there, with the rows left out given the
+// symbols of their classes first.
 TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
     std::mt19937 random(1231);
     int wentOn = 0;
@@ -889,6 +890,7 @@ TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
         const std::string problem = twinRowsProblem(random, 3 + i % 12, 1 + i % 4,
                                                     i % 2 ? "ABCDEF" : "ABC", i % 3 ? "" : "PQ");
         std::vector<std::string> letters[2];
+        std::vector<std::vector<int>> agreement[2];
         for (const bool twinsLeftOut : {true, false}) {
             const ChaseSettings settings(true, twinsLeftOut);
             loadProblem(problem);
@@ -896,11 +898,42 @@ TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
             const std::vector<std::string> first = tableLetters();
             doMainLoop();
             letters[twinsLeftOut] = tableLetters();
+            agreement[twinsLeftOut] = agreementOf(tableSymbols());
             wentOn += twinsLeftOut && letters[twinsLeftOut] != first;
         }
         EXPECT_EQ(letters[true], letters[false]) << problem;
+        EXPECT_EQ(agreement[true], agreement[false]) << problem;
     }
     EXPECT_GT(wentOn, 5);
+}
+
+// So does each step taken after a chase: every dependency applied to every
+// pair of rows changes what it changes with every row chased, and the two
+// tableaux end alike.
+TEST(ChaseProperties, StepsAfterAChaseSeeTheTableauItLeft) {
+    std::mt19937 random(80516);
+    int changes = 0;
+    for (int i = 0; i < 600; ++i) {
+        const std::string problem = twinRowsProblem(random, 3 + i % 12, 1 + i % 4,
+                                                    i % 2 ? "ABCDEF" : "ABC", i % 3 ? "" : "PQ");
+        std::vector<int> changed[2];
+        std::vector<std::vector<int>> agreement[2];
+        for (const bool twinsLeftOut : {true, false}) {
+            const ChaseSettings settings(true, twinsLeftOut);
+            loadProblem(problem);
+            runChase();
+            for (int d = 0; d < fuggn; ++d)
+                for (int j = 0; j < dekn; ++j)
+                    for (int k = 0; k < dekn; ++k)
+                        if (j != k)
+                            changed[twinsLeftOut].push_back(updateRows(d, j, k));
+            agreement[twinsLeftOut] = agreementOf(tableSymbols());
+        }
+        EXPECT_EQ(changed[true], changed[false]) << problem;
+        EXPECT_EQ(agreement[true], agreement[false]) << problem;
+        changes += static_cast<int>(std::count(changed[true].begin(), changed[true].end(), 1));
+    }
+    EXPECT_GT(changes, 5);
 }
 
 // Tableaux where a column's bits fill exactly one word or one word of gap
