@@ -640,18 +640,23 @@ struct WrittenOnly {
 WrittenOnly writtenOnly;
 
 // The end of a chase of the rows kept (see Twins), as the rows left out
-// hold it. Each row left out was given its class's "a" cells; its "b"
-// cells stay as built, and where its class's first row shares its "b" with
-// other rows, the row holds that symbol as read (heldSymbol) without being
-// merged into it: a million rows of a few hundred classes would otherwise
-// take a merge a cell. In the columns writtenOnly chased, every row holds
-// the symbol of its set's root. A chase of the tableau again first makes
-// these merges (spreadClassCells). Invariants, while on: twins is as the
-// chase of the rows kept left it; setOf[x][r] is the root of row r's set
-// in column columns[x], or rows where r holds "a" there; indexOf[c] is x
-// for column columns[x], else -1, and empty with no such column.
+// hold it. Their cells stay as built, and each holds, as read (heldSymbol),
+// what its class's first row holds in the columns a dependency names: "a"
+// where that row does, and its "b" where that row shares it with other
+// rows. A million rows of a few hundred classes would otherwise take a turn
+// or a merge a cell. Their a-counts are those of the tableau so read. In
+// the columns writtenOnly chased, every row holds the symbol of its set's
+// root, and "a" as the tableau holds it. A chase of the tableau again first
+// makes these turns and merges (spreadClassCells). Invariants, while on:
+// twins is as the chase of the rows kept left it; named[c] is set where a
+// dependency names column c; turned[j] is the number of cells that turned
+// "a" in class j's first row; setOf[x][r] is the root of row r's set in
+// column columns[x], or rows where r holds "a" there; indexOf[c] is x for
+// column columns[x], else -1, and empty with no such column.
 struct ClassCells {
     bool on = false;
+    std::vector<char> named;
+    std::vector<int> turned;
     std::vector<int> columns, indexOf;
     std::vector<std::vector<int>> setOf;
 };
@@ -4026,28 +4031,35 @@ int chaseKeptRows() {
     for (std::size_t j = 0; j < classCount; ++j)
         if (outStart[j + 1] > outStart[j])
             leavesOut[static_cast<std::size_t>(twins.first[j])] = static_cast<int>(j);
-    // Column by column, the rows of "a" the chase left: the rows kept that
-    // hold it, and the rows left out of each class whose first row holds
-    // it; they turn a word at a time. A class agrees throughout a column or
-    // each of its rows holds a symbol of its own (see Twins), so where the
-    // first row's symbol changed, the second's is the same. Of each "b" the
-    // rows kept that hold it merge at once, as a rule's group does, by the
-    // first of them, the lowest; the rows left out hold it through
-    // classCells. Cells that did not change are not looked at.
+    // Column by column, the rows kept that the chase left with "a" turn, a
+    // word at a time, and those of each "b" merge at once, as a rule's
+    // group does, by the first of them, the lowest. The rows left out hold
+    // their class's first row's through classCells: a class agrees
+    // throughout a column or each of its rows holds a symbol of its own (see
+    // Twins), so where the first row's symbol changed, the second's is the
+    // same. Cells that did not change are not looked at.
+    ClassCells &view = classCells;
+    view.named.assign(static_cast<std::size_t>(mezon), 0);
+    for (int d = 0; d < fuggn; ++d) {
+        for (int c : fuggbal[d])
+            view.named[c] = 1;
+        for (int c : fuggjobb[d])
+            view.named[c] = 1;
+    }
+    view.turned.assign(classCount, 0);
     std::vector<std::uint64_t> toTurn(ab.words, 0);
     ListsByKey bySymbol(kept + 1);
-    const auto addRow = [&toTurn](int r) { toTurn[static_cast<unsigned>(r) / 64] |= bit(r); };
     for (int c = 0; c < mezon; ++c) {
         bool turns = false;
         for (std::size_t i = 0; i < chased.words; ++i)
             for (std::uint64_t w = chased.turned(c, i); w != 0; w &= w - 1) {
                 const int k = static_cast<int>(i * 64) + countTrailingZeros(w);
-                addRow(twins.kept[static_cast<std::size_t>(k)]);
+                const int r = twins.kept[static_cast<std::size_t>(k)];
+                toTurn[static_cast<unsigned>(r) / 64] |= bit(r);
                 turns = true;
                 const int j = leavesOut[static_cast<std::size_t>(k)];
                 if (j != -1)
-                    std::for_each(leftOut.begin() + outStart[j], leftOut.begin() + outStart[j + 1],
-                                  addRow);
+                    ++view.turned[static_cast<std::size_t>(j)];
             }
         if (turns)
             turnRowsA(c, toTurn);
@@ -4066,7 +4078,13 @@ int chaseKeptRows() {
             });
         std::vector<std::pair<int, int>>().swap(cells);
     }
-    classCells.on = true;
+    for (std::size_t j = 0; j < classCount; ++j)
+        for (int e = outStart[j]; e < outStart[j + 1]; ++e) {
+            const int r = leftOut[static_cast<std::size_t>(e)];
+            rowa[r] += view.turned[j];
+            noteComplete(r);
+        }
+    view.on = true;
     if (writtenOnly.on) {
         giveWrittenOnly(toTurn);
         writtenOnly = WrittenOnly();
@@ -4081,37 +4099,42 @@ int firstOfClass(int r) {
         twins.first[static_cast<std::size_t>(twins.classOf[static_cast<std::size_t>(r)])])];
 }
 
-// Whether row r, left out of the chase, holds the "b" of its class's first
-// row in column c, where it holds "b", outside classCells' columns.
-bool holdsFirstsB(int r, int c) {
-    const int first = firstOfClass(r);
-    return !holdsA(first, c) && ringNext(first, c) != first;
-}
+// Whether the first row of a class shares its "b" in column c.
+bool sharesB(int first, int c) { return !holdsA(first, c) && ringNext(first, c) != first; }
 
 // The symbol of row r in column c as the tableau holds it, read through
-// classCells where it is on; what the tests, the fuzzer and the companion
-// programs read.
+// classCells where it is on; what the dump, the tests, the fuzzer and the
+// companion programs read.
 int heldSymbol(int r, int c) {
     const ClassCells &cells = classCells;
     if (!cells.on || holdsA(r, c))
         return symbol(r, c);
     if (!cells.indexOf.empty() && cells.indexOf[c] != -1)
         return symbol(cells.setOf[static_cast<std::size_t>(cells.indexOf[c])][r], c);
-    if (twins.keptAs[static_cast<std::size_t>(r)] == -1 && holdsFirstsB(r, c))
-        return symbol(firstOfClass(r), c);
-    return symbol(r, c);
+    if (twins.keptAs[static_cast<std::size_t>(r)] != -1 || !cells.named[c])
+        return symbol(r, c);
+    const int first = firstOfClass(r);
+    if (holdsA(first, c))
+        return cellA;
+    return ringNext(first, c) != first ? symbol(first, c) : symbol(r, c);
 }
 
-// Makes the merges classCells stands for, and sets it off: each row left
-// out comes to hold its class's first row's "b" where it holds it, and the
-// rows of each set of its columns one "b" each, the lowest row's, as a
-// rule's group does.
+// Makes the turns and merges classCells stands for, and sets it off: each
+// row left out comes to hold its class's first row's "a" and "b" where it
+// holds them, and the rows of each set of its columns one "b" each, the
+// lowest row's, as a rule's group does.
 void spreadClassCells() {
     if (!classCells.on)
         return;
     ClassCells cells = std::move(classCells);
     classCells = ClassCells();
     const int rows = dekn;
+    // The a-counts of the rows left out go back to the cells the tableau
+    // holds; each turn below counts again.
+    for (std::size_t j = 0; j < twins.first.size(); ++j)
+        for (int e = twins.outStart[j]; e < twins.outStart[j + 1]; ++e)
+            rowa[twins.leftOut[static_cast<std::size_t>(e)]] -= cells.turned[j];
+    std::vector<std::uint64_t> toTurn(ab.words, 0);
     ListsByKey byRoot(static_cast<std::size_t>(rows));
     for (std::size_t x = 0; x < cells.columns.size(); ++x) {
         const int c = cells.columns[x];
@@ -4128,13 +4151,29 @@ void spreadClassCells() {
                        });
     }
     for (int c = 0; c < mezon; ++c) {
-        if (!cells.indexOf.empty() && cells.indexOf[c] != -1)
+        if (!cells.named[c] || (!cells.indexOf.empty() && cells.indexOf[c] != -1))
             continue;
+        bool turns = false;
+        for (std::size_t j = 0; j < twins.first.size(); ++j) {
+            const int first = twins.kept[static_cast<std::size_t>(twins.first[j])];
+            if (!holdsA(first, c))
+                continue;
+            for (int e = twins.outStart[j]; e < twins.outStart[j + 1]; ++e) {
+                const int r = twins.leftOut[static_cast<std::size_t>(e)];
+                if (!holdsA(r, c)) {
+                    toTurn[static_cast<unsigned>(r) / 64] |= bit(r);
+                    turns = true;
+                }
+            }
+        }
+        if (turns)
+            turnRowsA(c, toTurn);
         for (std::size_t j = 0; j < twins.first.size(); ++j) {
             const int from = twins.outStart[j], to = twins.outStart[j + 1];
-            if (from == to || !holdsFirstsB(twins.leftOut[static_cast<std::size_t>(from)], c))
+            const int first = twins.kept[static_cast<std::size_t>(twins.first[j])];
+            if (from == to || !sharesB(first, c))
                 continue;
-            sweep.found.assign(1, firstOfClass(twins.leftOut[static_cast<std::size_t>(from)]));
+            sweep.found.assign(1, first);
             sweep.found.insert(sweep.found.end(), twins.leftOut.begin() + from,
                                twins.leftOut.begin() + to);
             mergeRowsFound(c);
@@ -4183,7 +4222,7 @@ void debugPrintTable() {
     std::cout << "debug: table" << std::endl;
     for (int r = 0; r < dekn; ++r) {
         for (int c = 0; c < mezon; ++c)
-            std::cout << (symbol(r, c) == cellA ? 'a' : 'b');
+            std::cout << (heldSymbol(r, c) == cellA ? 'a' : 'b');
         std::cout << std::endl;
     }
 }

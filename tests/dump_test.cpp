@@ -33,6 +33,12 @@ const DumpCase dumpCases[] = {
      "debug:dekn\n0 1 \n0 2 \n"
      "debug:fugg\n0  -> 3 \n -> \n -> 2 2 \n -> \n"
      "debug: table\naaab\nabab\n"},
+    // Row 3 is a twin of row 2, left out of the chase: its "a" in B is its
+    // kind's, and prints all the same.
+    {"twin rows", "A,B\nA\nA\nA\n\nA->B\nB->A\n",
+     "debug:dekn\n0 1 \n0 \n0 \n0 \n"
+     "debug:fugg\n0  -> 1 \n1  -> 0 \n -> \n"
+     "debug: table\naa\naa\naa\naa\n"},
     {"column numbers past nine", "ABCDEFGHIJKL\n\nL->K\n",
      "debug:dekn\n0 1 2 3 4 5 6 7 8 9 10 11 \n"
      "debug:fugg\n11  -> 10 \n -> \n"

@@ -891,6 +891,7 @@ TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
                                                     i % 2 ? "ABCDEF" : "ABC", i % 3 ? "" : "PQ");
         std::vector<std::string> letters[2];
         std::vector<std::vector<int>> agreement[2];
+        std::vector<int> counts[2];
         for (const bool twinsLeftOut : {true, false}) {
             const ChaseSettings settings(true, twinsLeftOut);
             loadProblem(problem);
@@ -899,10 +900,12 @@ TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
             doMainLoop();
             letters[twinsLeftOut] = tableLetters();
             agreement[twinsLeftOut] = agreementOf(tableSymbols());
+            counts[twinsLeftOut] = rowa;
             wentOn += twinsLeftOut && letters[twinsLeftOut] != first;
         }
         EXPECT_EQ(letters[true], letters[false]) << problem;
         EXPECT_EQ(agreement[true], agreement[false]) << problem;
+        EXPECT_EQ(counts[true], counts[false]) << problem;
     }
     EXPECT_GT(wentOn, 5);
 }
@@ -916,7 +919,7 @@ TEST(ChaseProperties, StepsAfterAChaseSeeTheTableauItLeft) {
     for (int i = 0; i < 600; ++i) {
         const std::string problem = twinRowsProblem(random, 3 + i % 12, 1 + i % 4,
                                                     i % 2 ? "ABCDEF" : "ABC", i % 3 ? "" : "PQ");
-        std::vector<int> changed[2];
+        std::vector<int> changed[2], counts[2];
         std::vector<std::vector<int>> agreement[2];
         for (const bool twinsLeftOut : {true, false}) {
             const ChaseSettings settings(true, twinsLeftOut);
@@ -928,9 +931,11 @@ TEST(ChaseProperties, StepsAfterAChaseSeeTheTableauItLeft) {
                         if (j != k)
                             changed[twinsLeftOut].push_back(updateRows(d, j, k));
             agreement[twinsLeftOut] = agreementOf(tableSymbols());
+            counts[twinsLeftOut] = rowa;
         }
         EXPECT_EQ(changed[true], changed[false]) << problem;
         EXPECT_EQ(agreement[true], agreement[false]) << problem;
+        EXPECT_EQ(counts[true], counts[false]) << problem;
         changes += static_cast<int>(std::count(changed[true].begin(), changed[true].end(), 1));
     }
     EXPECT_GT(changes, 5);
