@@ -2230,6 +2230,39 @@ bool joinWhole(int c, int target) {
     return true;
 }
 
+// turnFoundA where each row of column c is alone with its "b", or holds
+// "a", and no watcher hears each turn: the rows found turn a word at a
+// time, each run of them within one word at once (the logs are read as
+// sets of rows). Returns 1 when a cell changed.
+int turnAloneRowsA(int c, ATurns &turns) {
+    std::size_t at = 0;
+    std::uint64_t toTurn = 0;
+    int turned = 0;
+    const auto turnWord = [&] {
+        if (toTurn != 0) {
+            turns.markWord(at, toTurn);
+            turned += countOnes(toTurn);
+            toTurn = 0;
+        }
+    };
+    for (int r : sweep.found) {
+        const std::size_t i = static_cast<unsigned>(r) / 64;
+        if (i != at) {
+            turnWord();
+            at = i;
+        }
+        if (!turns.holdsA(r))
+            toTurn |= bit(r);
+    }
+    turnWord();
+    if (turned == 0)
+        return 0;
+    bs.symbols[c] -= turned;
+    logs.mergesMade += static_cast<std::uint64_t>(turned);
+    logs.lastMerge[c] = logs.mergesMade;
+    return 1;
+}
+
 // mergeFound where target holds "a" in column c: each row found takes it,
 // in the order found. A row alone with its "b" turns here, as equateSymbols
 // would turn it, without its symbols looked up again: a tableau that ends
@@ -2239,6 +2272,8 @@ int turnFoundA(int d, int c, int target) {
     std::vector<int> &held = t[c];
     const bool allAlone = held.empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
     ATurns turns(c);
+    if (allAlone && !watchMerge)
+        return turnAloneRowsA(c, turns);
     int changed = 0;
     for (int r : sweep.found) {
         if (turns.holdsA(r))
@@ -3709,11 +3744,11 @@ bool findTwins(const std::vector<int> &passedOver) {
         twins.classOf[r] = k;
         twins.keptAs[r] = static_cast<int>(twins.kept.size());
         twins.kept.push_back(static_cast<int>(r));
-        if (rows > 4096 && twins.kept.size() * 4 > rows)
+        if (rows > 4096 && twins.kept.size() * 2 > rows)
             return false; // too few rows left out to be worth it
     }
     const std::size_t kept = twins.kept.size();
-    if (kept == rows || (rows > 4096 && kept * 4 > rows))
+    if (kept == rows || (rows > 4096 && kept * 2 > rows))
         return false;
     const std::size_t classCount = twins.first.size();
     twins.outStart.assign(classCount + 1, 0);
@@ -3864,9 +3899,10 @@ bool leaveRowsOut() {
     const bool byFullKey = findTwins({});
     const std::size_t rows = static_cast<std::size_t>(dekn);
     const std::size_t fullyKept = byFullKey ? twins.kept.size() : rows;
-    // Passing columns over would save little there, and cost a look at every
-    // line; with two rows, none can be left out.
-    if (fullyKept * 64 <= rows || rows <= 2)
+    // Where the full key keeps a few hundred rows, and at most one in 64,
+    // passing columns over would save little, and cost a look at every line;
+    // with two rows, none can be left out.
+    if ((fullyKept <= 256 && fullyKept * 64 <= rows) || rows <= 2)
         return byFullKey;
     findWrittenOnly();
     if (writtenOnly.columns.empty())
