@@ -3686,12 +3686,12 @@ struct TwinMarks {
 
 // Sorts the rows into their classes (see Twins), and keeps the first two
 // of each. Returns whether the chase is to run on the rows kept: when it
-// leaves rows out, and the tableau is small or it keeps a quarter of its
-// rows at most. The tableau is then built twice, and the rows left out are
-// given each cell the chase changed in their class, which costs about what
-// the chase would have spent on those cells: with a half kept, chasing all
-// rows was faster where most cells turn "a" within a few passes. The
-// columns passedOver are left out of the keys.
+// leaves rows out, and the tableau is small or it keeps half its rows at
+// most. The tableau is then built twice, and the rows left out hold what
+// their class's first row holds (see ClassCells), at a cost that grows with
+// the rows, not with their cells; with more than half kept, the chase
+// saves no more than the second build costs. The columns passedOver are
+// left out of the keys.
 bool findTwins(const std::vector<int> &passedOver) {
     const std::size_t rows = static_cast<std::size_t>(dekn);
     TwinMarks marks(passedOver);
