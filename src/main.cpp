@@ -2177,26 +2177,115 @@ std::uint64_t allAWord(std::size_t i) {
     return bits;
 }
 
+// Rows alone with their "b" that turn "a" in column c, gathered a word at a
+// time: a word turns when another is begun, and before any other row's
+// merge, so that the turns come in the order the rows were found. finish
+// turns the last, counts them, and returns 1 when a cell turned.
+class WordTurns {
+  public:
+    explicit WordTurns(ATurns &turns) : turns_(turns) {}
+    bool holds(int r) const {
+        return static_cast<unsigned>(r) / 64 == at_ && (rows_ & bit(r)) != 0;
+    }
+    void add(std::size_t i, std::uint64_t rows) {
+        if (i != at_) {
+            flush();
+            at_ = i;
+        }
+        rows_ |= rows;
+    }
+    void flush() {
+        if (rows_ != 0) {
+            turns_.markWord(at_, rows_);
+            turned_ += countOnes(rows_);
+            rows_ = 0;
+        }
+    }
+    int finish(int c) {
+        flush();
+        if (turned_ == 0)
+            return 0;
+        bs.symbols[c] -= turned_;
+        logs.mergesMade += static_cast<std::uint64_t>(turned_);
+        logs.lastMerge[c] = logs.mergesMade;
+        return 1;
+    }
+
+  private:
+    ATurns &turns_;
+    std::size_t at_ = 0;
+    std::uint64_t rows_ = 0;
+    int turned_ = 0;
+};
+
+// Row r of column c, found by a rule whose target holds "a" there, turns:
+// alone with its "b", in pending; else with its ring, through mergeColumn.
+// Returns 1 when a merge changed a cell.
+int turnRowFound(int d, int c, int r, int target, WordTurns &pending) {
+    if (!aloneWithB(r, c)) {
+        pending.flush();
+        return mergeColumn(d, c, r, target);
+    }
+    if (!t[c].empty())
+        t[c][static_cast<std::size_t>(r)] = cellA;
+    pending.add(static_cast<unsigned>(r) / 64, bit(r));
+    return 0;
+}
+
+// Calls use(allA) with allA(i), word i of the rows with "a" in every
+// left-side column of the rule being swept. One or two columns without "a"
+// throughout are the common case, and the scans run over every word of a
+// column: their words are read directly.
+template <class Use> int withAllAWords(Use use) {
+    const ColumnLists::List left = aOrder();
+    if (left.size() == 1) {
+        const std::uint64_t *first = &ab.aBits[left[0] * ab.words];
+        return use([first](std::size_t i) { return first[i]; });
+    }
+    if (left.size() == 2) {
+        const std::uint64_t *first = &ab.aBits[left[0] * ab.words];
+        const std::uint64_t *second = &ab.aBits[left[1] * ab.words];
+        return use([first, second](std::size_t i) { return first[i] & second[i]; });
+    }
+    return use([](std::size_t i) { return allAWord(i); });
+}
+
 // Fills found with the rows that hold "a" in every left-side column of the
 // rule being swept but not in column c, looking only at the words that hold
 // a row without "a" in c; returns, when wanted, a row of those words with
 // "a" throughout the left side and in c, or -1.
 int findRowsToPromote(int c, bool wantHolder) {
-    // One or two columns without "a" throughout are the common case, and
-    // the loop runs over every word of a column: their words are read
-    // directly.
-    const ColumnLists::List left = aOrder();
-    if (left.size() == 1) {
-        const std::uint64_t *first = &ab.aBits[left[0] * ab.words];
-        return scanForPromotion(c, wantHolder, [first](std::size_t i) { return first[i]; });
-    }
-    if (left.size() == 2) {
-        const std::uint64_t *first = &ab.aBits[left[0] * ab.words];
-        const std::uint64_t *second = &ab.aBits[left[1] * ab.words];
-        return scanForPromotion(c, wantHolder,
-                                [first, second](std::size_t i) { return first[i] & second[i]; });
-    }
-    return scanForPromotion(c, wantHolder, [](std::size_t i) { return allAWord(i); });
+    return withAllAWords(
+        [c, wantHolder](auto allA) { return scanForPromotion(c, wantHolder, allA); });
+}
+
+// The rows findRowsToPromote would find take "a" in column c from target,
+// which holds it, as turnFoundA would turn them, a word at a time and
+// without a list of them; no watcher hears each. Only the words that hold
+// a row without "a" in c are looked at. Returns 1 when a cell changed.
+int promoteRows(int d, int c, int target) {
+    return withAllAWords([d, c, target](auto allA) {
+        const bool allAlone = t[c].empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
+        ATurns turns(c);
+        WordTurns pending(turns);
+        const std::uint64_t *inC = &ab.aBits[static_cast<std::size_t>(c) * ab.words];
+        int changed = 0;
+        for (std::size_t g = 0; g < ab.gapWords; ++g)
+            for (std::uint64_t gap = ab.gaps[c * ab.gapWords + g]; gap != 0; gap &= gap - 1) {
+                const std::size_t i = g * 64 + static_cast<std::size_t>(countTrailingZeros(gap));
+                const std::uint64_t rows = allA(i) & ~inC[i];
+                if (allAlone) {
+                    pending.add(i, rows);
+                    continue;
+                }
+                for (std::uint64_t w = rows; w != 0; w &= w - 1) {
+                    const int r = static_cast<int>(i * 64) + countTrailingZeros(w);
+                    if (!turns.holdsA(r)) // else turned with its ring
+                        changed |= turnRowFound(d, c, r, target, pending);
+                }
+            }
+        return pending.finish(c) | changed;
+    });
 }
 
 // When so many rows found are to share target's "b" in column c that the
@@ -2230,37 +2319,16 @@ bool joinWhole(int c, int target) {
     return true;
 }
 
-// turnFoundA where each row of column c is alone with its "b", or holds
-// "a", and no watcher hears each turn: the rows found turn a word at a
-// time, each run of them within one word at once (the logs are read as
-// sets of rows). Returns 1 when a cell changed.
-int turnAloneRowsA(int c, ATurns &turns) {
-    std::size_t at = 0;
-    std::uint64_t toTurn = 0;
-    int turned = 0;
-    const auto turnWord = [&] {
-        if (toTurn != 0) {
-            turns.markWord(at, toTurn);
-            turned += countOnes(toTurn);
-            toTurn = 0;
-        }
-    };
-    for (int r : sweep.found) {
-        const std::size_t i = static_cast<unsigned>(r) / 64;
-        if (i != at) {
-            turnWord();
-            at = i;
-        }
-        if (!turns.holdsA(r))
-            toTurn |= bit(r);
-    }
-    turnWord();
-    if (turned == 0)
-        return 0;
-    bs.symbols[c] -= turned;
-    logs.mergesMade += static_cast<std::uint64_t>(turned);
-    logs.lastMerge[c] = logs.mergesMade;
-    return 1;
+// turnFoundA where no watcher hears each turn: the rows found that are
+// alone with their "b" turn a word at a time (see WordTurns). Returns 1
+// when a cell changed.
+int turnFoundAByWords(int d, int c, int target, ATurns &turns) {
+    WordTurns pending(turns);
+    int changed = 0;
+    for (int r : sweep.found)
+        if (!turns.holdsA(r) && !pending.holds(r)) // else found twice, or in a ring that turned
+            changed |= turnRowFound(d, c, r, target, pending);
+    return pending.finish(c) | changed;
 }
 
 // mergeFound where target holds "a" in column c: each row found takes it,
@@ -2272,8 +2340,8 @@ int turnFoundA(int d, int c, int target) {
     std::vector<int> &held = t[c];
     const bool allAlone = held.empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
     ATurns turns(c);
-    if (allAlone && !watchMerge)
-        return turnAloneRowsA(c, turns);
+    if (!watchMerge)
+        return turnFoundAByWords(d, c, target, turns);
     int changed = 0;
     for (int r : sweep.found) {
         if (turns.holdsA(r))
@@ -2419,6 +2487,10 @@ int sweepAllAGroup(int u, int d) {
         if (rep == -1)
             continue; // findAllA found no row with "a" throughout the left side
         const bool repHolds = holdsA(rep, c);
+        if (repHolds && !watchMerge) {
+            changed |= promoteRows(d, c, rep);
+            continue;
+        }
         const int seen = findRowsToPromote(c, !repHolds);
         if (sweep.found.empty())
             continue;
@@ -2605,6 +2677,10 @@ int joinAllAGroup(int u, int d) {
             continue;
         sweep.found.clear();
         int holder = holdsA(rep, c) ? rep : -1;
+        if (sweep.turnedEvery && holder != -1 && !watchMerge) {
+            changed |= promoteRows(d, c, holder);
+            continue;
+        }
         if (sweep.turnedEvery) {
             // Only the words with a row without "a" in c.
             const int seen = findRowsToPromote(c, holder == -1);
