@@ -2259,6 +2259,22 @@ int findRowsToPromote(int c, bool wantHolder) {
         [c, wantHolder](auto allA) { return scanForPromotion(c, wantHolder, allA); });
 }
 
+// The lowest row with "a" in every left-side column of the rule being
+// swept and in column c, or -1.
+int lowestAllAHolder(int c) {
+    return withAllAWords([c](auto allA) {
+        const std::uint64_t *inC = &ab.aBits[static_cast<std::size_t>(c) * ab.words];
+        for (std::size_t i = 0; i < ab.words; ++i) {
+            std::uint64_t held = allA(i) & inC[i];
+            if (i + 1 == ab.words && dekn % 64 != 0)
+                held &= ~(~std::uint64_t{0} << (dekn % 64)); // not the rows past the last
+            if (held != 0)
+                return static_cast<int>(i * 64) + countTrailingZeros(held);
+        }
+        return -1;
+    });
+}
+
 // The rows findRowsToPromote would find take "a" in column c from target,
 // which holds it, as turnFoundA would turn them, a word at a time and
 // without a list of them; no watcher hears each. Only the words that hold
@@ -2487,9 +2503,11 @@ int sweepAllAGroup(int u, int d) {
         if (rep == -1)
             continue; // findAllA found no row with "a" throughout the left side
         const bool repHolds = holdsA(rep, c);
-        if (repHolds && !watchMerge) {
-            changed |= promoteRows(d, c, rep);
-            continue;
+        if (!watchMerge) {
+            if (const int holder = repHolds ? rep : lowestAllAHolder(c); holder != -1) {
+                changed |= promoteRows(d, c, holder);
+                continue;
+            }
         }
         const int seen = findRowsToPromote(c, !repHolds);
         if (sweep.found.empty())
@@ -2677,9 +2695,13 @@ int joinAllAGroup(int u, int d) {
             continue;
         sweep.found.clear();
         int holder = holdsA(rep, c) ? rep : -1;
-        if (sweep.turnedEvery && holder != -1 && !watchMerge) {
-            changed |= promoteRows(d, c, holder);
-            continue;
+        if (sweep.turnedEvery && !watchMerge) {
+            if (holder == -1)
+                holder = lowestAllAHolder(c);
+            if (holder != -1) {
+                changed |= promoteRows(d, c, holder);
+                continue;
+            }
         }
         if (sweep.turnedEvery) {
             // Only the words with a row without "a" in c.
