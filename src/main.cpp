@@ -3784,12 +3784,12 @@ struct TwinMarks {
 
 // Sorts the rows into their classes (see Twins), and keeps the first two
 // of each. Returns whether the chase is to run on the rows kept: when it
-// leaves rows out, and the tableau is small or it keeps half its rows at
-// most. The tableau is then built twice, and the rows left out hold what
-// their class's first row holds (see ClassCells), at a cost that grows with
-// the rows, not with their cells; with more than half kept, the chase
-// saves no more than the second build costs. The columns passedOver are
-// left out of the keys.
+// leaves rows out, and the tableau is small or it keeps a quarter of its
+// rows at most. The tableau is then built twice, the rows kept are given
+// each cell the chase changed, and the rows left out hold what their
+// class's first row holds (see ClassCells); with more than a quarter kept,
+// chasing every row, which turns them "a" a word at a time, was as fast.
+// The columns passedOver are left out of the keys.
 bool findTwins(const std::vector<int> &passedOver) {
     const std::size_t rows = static_cast<std::size_t>(dekn);
     TwinMarks marks(passedOver);
@@ -3842,11 +3842,11 @@ bool findTwins(const std::vector<int> &passedOver) {
         twins.classOf[r] = k;
         twins.keptAs[r] = static_cast<int>(twins.kept.size());
         twins.kept.push_back(static_cast<int>(r));
-        if (rows > 4096 && twins.kept.size() * 2 > rows)
+        if (rows > 4096 && twins.kept.size() * 4 > rows)
             return false; // too few rows left out to be worth it
     }
     const std::size_t kept = twins.kept.size();
-    if (kept == rows || (rows > 4096 && kept * 2 > rows))
+    if (kept == rows || (rows > 4096 && kept * 4 > rows))
         return false;
     const std::size_t classCount = twins.first.size();
     twins.outStart.assign(classCount + 1, 0);

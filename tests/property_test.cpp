@@ -1002,6 +1002,7 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         {"two-column-rules", shapes::twoColumnRules(400, 1000, bytes)},
         {"told-apart", shapes::toldApart(400, 1000, bytes)},
         {"told-apart over 2,000 rows", shapes::toldApart(2000, 1000, bytes)},
+        {"twin-classes of 2", shapes::twinClasses(5000, 2, bytes)},
         {"twin-classes of 4", shapes::twinClasses(4800, 4, bytes)},
         {"twin-classes of 8", shapes::twinClasses(5000, 8, bytes)},
         {"same-left", shapes::hostile("same-left", 700, 12, bytes)},
