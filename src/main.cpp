@@ -2179,8 +2179,8 @@ std::uint64_t allAWord(std::size_t i) {
 
 // Rows alone with their "b" that turn "a" in column c, gathered a word at a
 // time: a word turns when another is begun, and before any other row's
-// merge, so that the turns come in the order the rows were found. finish
-// turns the last, counts them, and returns 1 when a cell turned.
+// merge, so that no merge meets a row found before it still unturned.
+// finish turns the last, counts them, and returns 1 when a cell turned.
 class WordTurns {
   public:
     explicit WordTurns(ATurns &turns) : turns_(turns) {}
