@@ -2281,7 +2281,6 @@ int lowestAllAHolder(int c) {
 // a row without "a" in c are looked at. Returns 1 when a cell changed.
 int promoteRows(int d, int c, int target) {
     return withAllAWords([d, c, target](auto allA) {
-        const bool allAlone = t[c].empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
         ATurns turns(c);
         WordTurns pending(turns);
         const std::uint64_t *inC = &ab.aBits[static_cast<std::size_t>(c) * ab.words];
@@ -2289,10 +2288,13 @@ int promoteRows(int d, int c, int target) {
         for (std::size_t g = 0; g < ab.gapWords; ++g)
             for (std::uint64_t gap = ab.gaps[c * ab.gapWords + g]; gap != 0; gap &= gap - 1) {
                 const std::size_t i = g * 64 + static_cast<std::size_t>(countTrailingZeros(gap));
-                const std::uint64_t rows = allA(i) & ~inC[i];
-                if (allAlone) {
-                    pending.add(i, rows);
-                    continue;
+                std::uint64_t rows = allA(i) & ~inC[i];
+                if (t[c].empty() && bs.whole[c] == 0) {
+                    // The rows alone with their "b" turn at once: with no
+                    // column written out, a ring's merge touches no other.
+                    const std::uint64_t inRings = bs.mergedBits.word(c, i);
+                    pending.add(i, rows & ~inRings);
+                    rows &= inRings;
                 }
                 for (std::uint64_t w = rows; w != 0; w &= w - 1) {
                     const int r = static_cast<int>(i * 64) + countTrailingZeros(w);
