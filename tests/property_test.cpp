@@ -879,6 +879,31 @@ TEST(ChaseProperties, TwinRowsWithAlikeMarksAreToldApartByTheirColumns) {
     expectEndsAsTheChaseByGroups(twinRowsProblem(random, 5000, 40, "ABCDEFGHIJKL"));
 }
 
+// A small problem of twin rows, the i-th of a series: up to 14 rows of up
+// to four classes, and now and then columns that no left side holds.
+std::string smallTwinProblem(std::mt19937 &random, int i) {
+    return twinRowsProblem(random, 3 + i % 12, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC",
+                           i % 3 ? "" : "PQ");
+}
+
+// Chases the problem with twins left out and with every row chased; after
+// each chase, then(twinsLeftOut) takes further steps on the tableau. Both
+// must end with cells that agree alike and with the same a-counts.
+template <class Then> void expectStepsAfterAChaseAlike(const std::string &problem, Then then) {
+    std::vector<std::vector<int>> agreement[2];
+    std::vector<int> counts[2];
+    for (const bool twinsLeftOut : {true, false}) {
+        const ChaseSettings settings(true, twinsLeftOut);
+        loadProblem(problem);
+        runChase();
+        then(twinsLeftOut);
+        agreement[twinsLeftOut] = agreementOf(tableSymbols());
+        counts[twinsLeftOut] = rowa;
+    }
+    EXPECT_EQ(agreement[true], agreement[false]) << problem;
+    EXPECT_EQ(counts[true], counts[false]) << problem;
+}
+
 // A chase on a tableau that is not as built goes on from where it stands,
 // twins or not: here a second chase after one stopped by a complete row,
 // which takes the passes on from there, with the rows left out given the
@@ -887,25 +912,15 @@ TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
     std::mt19937 random(1231);
     int wentOn = 0;
     for (int i = 0; i < 1500; ++i) {
-        const std::string problem = twinRowsProblem(random, 3 + i % 12, 1 + i % 4,
-                                                    i % 2 ? "ABCDEF" : "ABC", i % 3 ? "" : "PQ");
+        const std::string problem = smallTwinProblem(random, i);
         std::vector<std::string> letters[2];
-        std::vector<std::vector<int>> agreement[2];
-        std::vector<int> counts[2];
-        for (const bool twinsLeftOut : {true, false}) {
-            const ChaseSettings settings(true, twinsLeftOut);
-            loadProblem(problem);
-            runChase();
+        expectStepsAfterAChaseAlike(problem, [&](bool twinsLeftOut) {
             const std::vector<std::string> first = tableLetters();
             doMainLoop();
             letters[twinsLeftOut] = tableLetters();
-            agreement[twinsLeftOut] = agreementOf(tableSymbols());
-            counts[twinsLeftOut] = rowa;
             wentOn += twinsLeftOut && letters[twinsLeftOut] != first;
-        }
+        });
         EXPECT_EQ(letters[true], letters[false]) << problem;
-        EXPECT_EQ(agreement[true], agreement[false]) << problem;
-        EXPECT_EQ(counts[true], counts[false]) << problem;
     }
     EXPECT_GT(wentOn, 5);
 }
@@ -917,25 +932,16 @@ TEST(ChaseProperties, StepsAfterAChaseSeeTheTableauItLeft) {
     std::mt19937 random(80516);
     int changes = 0;
     for (int i = 0; i < 600; ++i) {
-        const std::string problem = twinRowsProblem(random, 3 + i % 12, 1 + i % 4,
-                                                    i % 2 ? "ABCDEF" : "ABC", i % 3 ? "" : "PQ");
-        std::vector<int> changed[2], counts[2];
-        std::vector<std::vector<int>> agreement[2];
-        for (const bool twinsLeftOut : {true, false}) {
-            const ChaseSettings settings(true, twinsLeftOut);
-            loadProblem(problem);
-            runChase();
+        const std::string problem = smallTwinProblem(random, i);
+        std::vector<int> changed[2];
+        expectStepsAfterAChaseAlike(problem, [&changed](bool twinsLeftOut) {
             for (int d = 0; d < fuggn; ++d)
                 for (int j = 0; j < dekn; ++j)
                     for (int k = 0; k < dekn; ++k)
                         if (j != k)
                             changed[twinsLeftOut].push_back(updateRows(d, j, k));
-            agreement[twinsLeftOut] = agreementOf(tableSymbols());
-            counts[twinsLeftOut] = rowa;
-        }
+        });
         EXPECT_EQ(changed[true], changed[false]) << problem;
-        EXPECT_EQ(agreement[true], agreement[false]) << problem;
-        EXPECT_EQ(counts[true], counts[false]) << problem;
         changes += static_cast<int>(std::count(changed[true].begin(), changed[true].end(), 1));
     }
     EXPECT_GT(changes, 5);
