@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -68,10 +71,21 @@ inline RunResult runProgram(const std::string &program, const std::vector<std::s
 #endif
     int status = std::system(command.c_str());
 #ifdef _WIN32
-    // cmd now and then fails to start at all (seen under Wine): then no
-    // capture file exists, nothing ran, and running it once more is safe.
-    if (!std::filesystem::exists(capture / "out") && !std::filesystem::exists(capture / "err"))
+    // Under Wine, cmd now and then fails to start at all (no capture file
+    // exists), or starts but fails to start the program, which it reports
+    // as a command it cannot find, with its status 9009 (the programs run
+    // here never end with it). Either way the program never ran, and
+    // running the line again is safe; a program truly missing still fails.
+    auto startedNothing = [&] {
+        return status == 9009 || (!std::filesystem::exists(capture / "out") &&
+                                  !std::filesystem::exists(capture / "err"));
+    };
+    for (int retry = 1; retry <= 3 && startedNothing(); ++retry) {
+        std::cerr << "cmd started nothing (status " << status << "); running again: " << command
+                  << "\n";
+        std::this_thread::sleep_for(std::chrono::milliseconds(250 * retry));
         status = std::system(command.c_str());
+    }
 #else
     status = WIFEXITED(status) ? WEXITSTATUS(status) : -1000;
 #endif
