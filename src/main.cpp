@@ -4252,7 +4252,7 @@ int heldSymbol(int r, int c) {
     const int first = firstOfClass(r);
     if (holdsA(first, c))
         return cellA;
-    return ringNext(first, c) != first ? symbol(first, c) : symbol(r, c);
+    return sharesB(first, c) ? symbol(first, c) : symbol(r, c);
 }
 
 // Makes the turns and merges classCells stands for, and sets it off: each
