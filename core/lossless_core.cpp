@@ -13,21 +13,8 @@ void resetProgram() {
     rowa.clear();
     mezon = 0;
     problemText.clear();
-    // Everything the chase keeps between its steps, so that a problem
-    // chased after another starts as in a new process.
     std::fill(std::begin(columnOf), std::end(columnOf), 0);
-    bs = BSymbols();
-    ab = ABits();
-    allA = AllAWords();
-    logs = ChangeLogs();
-    rules = Rules();
-    revisits = Revisits();
-    agreement = KnownAgreement();
-    implications = ColumnImplications();
-    sweep = Sweep();
-    twins = Twins();
-    writtenOnly = WrittenOnly();
-    relabelled.clear();
+    resetChaseState();
 }
 
 void loadProblem(const std::string &bytes) {

@@ -37,7 +37,7 @@ enum class ReadResult { whole, cannotOpen, cannotRead, utf16 };
 extern void (*watchPass)(int pass);
 extern void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped);
 // While watchMerge is told of a merge: the rows whose cell held dropped.
-extern std::vector<int> relabelled;
+extern std::vector<int> &relabelled;
 // Whether consecutive dependency lines with one left side are chased as
 // one, as in a run of the tool (the default), or line by line, as they are
 // while a watcher is set. Either way the chase ends in the same state.

@@ -135,7 +135,6 @@ struct BSymbols {
                                   //   "a" holds in column c, kept apart, or 0 (see
                                   //   joinWhole)
 };
-BSymbols bs;
 
 // Which rows hold "a", as bits, words per column. Invariants: the bits
 // past the last row are set, so that a full word is all ones; a word's
@@ -151,25 +150,30 @@ struct ABits {
     std::vector<int> aCount;          // aCount[c]: rows with "a" in column c
     int completeRow = 0;              // the lowest complete row, or dekn
 };
-ABits ab;
 
-// The rows with "a" throughout a left side of three columns or more, as
-// bits, kept from sweep to sweep of its rules: ANDing a wide left side
-// costs a word of each column per word of rows, while between two sweeps
-// only the blocks where rows turned "a" can differ. Invariants: in a
-// watched column (on such a left side), turnAt of a block is the latest
-// value of turns when one of its rows turned "a" in that column (0: none
-// since the table was built), and lastTurn[c] the latest of column c's;
-// for each block where no column of left side l has turnAt above when[s],
-// words[s] (s = slotOf[l]) is there the AND of the columns' bits, bits
-// past the last row included. At most mezon slots are handed out, so the
-// words cost at most a bit per cell.
+// When rows turned "a" in the columns of wide left sides (three columns or
+// more), so that the rows with "a" throughout one (AllASlots) are brought
+// up to date only where they may differ. Invariants: in a watched column
+// (on such a left side), turnAt of a block is the latest value of turns
+// when one of its rows turned "a" in that column (0: none since the table
+// was built), and lastTurn[c] the latest of column c's.
 struct AllAWords {
     std::vector<std::uint64_t> turnAt;   // turnAt[c * gapWords + g]: of words 64g to 64g + 63
     std::vector<std::uint64_t> lastTurn; // lastTurn[c]: of column c
     std::vector<char> watched;           // watched[c]: column c is on a wide left side
     std::uint64_t turns = 0;             // rows turned "a" so far, in any column
-    std::vector<int> slotOf;             // slotOf[l]: left side l's slot, or -1: none yet
+};
+
+// The rows with "a" throughout a left side of three columns or more, as
+// bits, kept from sweep to sweep of its rules: ANDing a wide left side
+// costs a word of each column per word of rows, while between two sweeps
+// only the blocks where rows turned "a" can differ (see AllAWords).
+// Invariants: for each block where no column of left side l has turnAt
+// above when[s], words[s] (s = slotOf[l]) is there the AND of the columns'
+// bits, bits past the last row included. At most mezon slots are handed
+// out, so the words cost at most a bit per cell.
+struct AllASlots {
+    std::vector<int> slotOf;                       // slotOf[l]: left side l's slot, or -1
     std::vector<std::vector<std::uint64_t>> words; // words[s]: a word per word of rows
     std::vector<std::uint64_t> when;               // when[s]: turns when words[s] was last
                                                    //   brought up to date
@@ -181,7 +185,6 @@ struct AllAWords {
     std::vector<std::uint64_t> rows;
     std::vector<std::pair<int, int>> held;
 };
-AllAWords allA;
 
 // What changed, for the rules to take up. Invariants: entry k of a log of
 // column c has the position xBefore[c] + k for its whole life, so that a
@@ -205,7 +208,6 @@ struct ChangeLogs {
     std::uint64_t mergesMade = 0;           // merges so far, in any column
     std::vector<std::uint64_t> lastMerge;   // lastMerge[c]: mergesMade after c's latest merge
 };
-ChangeLogs logs;
 
 // What is known of the rows with "a" throughout one left side, shared by
 // the rules with that left side: as of mergesMade == when, they hold one
@@ -357,14 +359,6 @@ struct ColumnImplications {
     std::vector<char> oneLeft; // oneLeft[u]: rule u has one left-side column; a byte a
                                //   rule, for files of a million rules
 };
-ColumnImplications implications;
-
-// What column x is known to imply, while it holds: nullptr once x has
-// merged since it was learned (impliedBy empties it when next asked).
-const ColumnSet *impliedStill(int x) {
-    const std::size_t c = static_cast<std::size_t>(x);
-    return implications.since[c] == logs.lastMerge[c] ? &implications.implied[c] : nullptr;
-}
 
 // Rows known to agree on every column of a set that holds the right-side
 // columns of the rules of one left side, or of a few left sides whose rules
@@ -402,7 +396,6 @@ struct KnownAgreement {
     std::vector<std::vector<Implied>> implied; // implied[s][c], made on first use
     std::vector<int> firstWith;                // scratch: a row of each symbol met
 };
-KnownAgreement agreement;
 
 // Dependencies with the same distinct columns on each side act alike, so
 // the chase works on rules: a rule is the distinct left-side columns and the
@@ -460,7 +453,6 @@ struct Rules {
     // sweep and no merge touched its column since, rule u has nothing to do.
     std::vector<std::array<int, 2>> coveredBy; // coveredBy[u]: rules, or -1
 };
-Rules rules;
 constexpr char settled = 2; // the rule can change nothing any more
 
 // The lines a pass visits. A rule that had its sweep, and saw no merge in a
@@ -486,7 +478,6 @@ struct Revisits {
     std::vector<char> listed;               // see above
     std::vector<std::vector<int>> unmarked; // unmarked[c]: see above
 };
-Revisits revisits;
 
 // Scratch of joinEachInBuckets, by symbol (0 to dekn: "a" and every "b")
 // or by place among the rows waiting. Invariants: between its uses, head
@@ -561,7 +552,6 @@ struct Sweep {
     bool aOrderSet = false;              // aOrder is set for it
     const std::uint64_t *allA = nullptr; // its left side's AllAWords, or nullptr: none
 };
-Sweep sweep;
 
 // Rows of one class: their components hold the same columns of those the
 // dependencies name, and either all the other columns or not all. In the
@@ -574,12 +564,9 @@ Sweep sweep;
 // second does not. The chase can so run on the first two rows of each
 // class alone, with the same passes, merges and complete rows, and each
 // other row then holds the first row's symbol where the two agree, and its
-// own elsewhere (see chaseKeptRows). Invariants: builtAt is mergesMade
-// when the tableau was last built, so that a tableau merged since is
-// chased as it is; while the kept rows are chased, components holds every
-// row's component.
+// own elsewhere (see chaseKeptRows). Invariant: while the kept rows are
+// chased, components holds every row's component.
 struct Twins {
-    std::uint64_t builtAt = 0;
     std::vector<std::vector<int>> components;
     std::vector<int> kept;     // kept[k]: the row that row k of the chase stands for
     std::vector<int> keptAs;   // keptAs[r]: k where kept[k] == r, or -1: row r is not kept
@@ -589,7 +576,6 @@ struct Twins {
     std::vector<int> leftOut;  // the rows left out, class by class: those of class i lie
     std::vector<int> outStart; //   from outStart[i] to outStart[i + 1], in order
 };
-Twins twins;
 
 // Columns that rules write and none reads: on no left side, what they hold
 // decides no merge, only whether a row is complete. Where rows differ in
@@ -637,7 +623,6 @@ struct WrittenOnly {
     static constexpr std::uint64_t lookUpCost = 8; // a look-up in a hash table, in looks
                                                    //   at a cell
 };
-WrittenOnly writtenOnly;
 
 // The end of a chase of the rows kept (see Twins), as the rows left out
 // hold it. Their cells stay as built, and each holds, as read (heldSymbol),
@@ -660,9 +645,72 @@ struct ClassCells {
     std::vector<int> columns, indexOf;
     std::vector<std::vector<int>> setOf;
 };
-ClassCells classCells;
 
-std::vector<int> relabelled; // the rows of a ring being relabelled
+// The chase's state beyond the documented tableau, in three books by how
+// long each lasts, each made anew as a whole: what no start may see of an
+// earlier chase, it cannot see.
+//
+// Of one tableau: made anew by every build (constructTable), with the
+// rules' book, so that a chase started again over a tableau built again
+// sees nothing of the attempt before.
+struct TableauBook {
+    BSymbols bs;
+    ABits ab;
+    AllAWords allA;
+    ChangeLogs logs;
+    ClassCells classCells;
+    std::vector<int> relabelled; // the rows of a ring being relabelled
+};
+// Of one chase of the rules over a tableau: made anew at the start of every
+// chase (prepareRules) and with every tableau. What it knows of rows and
+// columns holds only of the tableau it was learned on.
+struct RuleBook {
+    Rules rules;
+    Revisits revisits;
+    KnownAgreement agreement;
+    ColumnImplications implications;
+    AllASlots allASlots;
+    Sweep sweep;
+};
+// Of one run of doMainLoop: which rows are chased, and how. It spans the
+// builds of a chase of the rows kept, and is made anew as doMainLoop
+// starts.
+struct ChasePlan {
+    Twins twins;
+    WrittenOnly writtenOnly;
+};
+TableauBook tableauBook;
+RuleBook ruleBook;
+ChasePlan chasePlan;
+// Each part by its own name, as the chase reads it.
+BSymbols &bs = tableauBook.bs;
+ABits &ab = tableauBook.ab;
+AllAWords &allA = tableauBook.allA;
+ChangeLogs &logs = tableauBook.logs;
+ClassCells &classCells = tableauBook.classCells;
+std::vector<int> &relabelled = tableauBook.relabelled;
+Rules &rules = ruleBook.rules;
+Revisits &revisits = ruleBook.revisits;
+KnownAgreement &agreement = ruleBook.agreement;
+ColumnImplications &implications = ruleBook.implications;
+AllASlots &allASlots = ruleBook.allASlots;
+Sweep &sweep = ruleBook.sweep;
+Twins &twins = chasePlan.twins;
+WrittenOnly &writtenOnly = chasePlan.writtenOnly;
+
+// Every book made anew, as at program start.
+void resetChaseState() {
+    tableauBook = TableauBook();
+    ruleBook = RuleBook();
+    chasePlan = ChasePlan();
+}
+
+// What column x is known to imply, while it holds: nullptr once x has
+// merged since it was learned (impliedBy empties it when next asked).
+const ColumnSet *impliedStill(int x) {
+    const std::size_t c = static_cast<std::size_t>(x);
+    return implications.since[c] == logs.lastMerge[c] ? &implications.implied[c] : nullptr;
+}
 
 // A program that explains a run may follow the chase: it hears when each
 // pass starts (from 1) and of every merge, in the order the chase makes
@@ -1101,10 +1149,12 @@ class ATurns {
 void markA(int r, int c) { ATurns(c).mark(r); }
 
 // Expects rowa zeroed for rows 0 to dekn-1 and mezon set. Every "b" cell
-// starts as a symbol of its own: row r's is r + 1, in every column.
+// starts as a symbol of its own: row r's is r + 1, in every column. The
+// chase's books of the tableau and of its rules start anew with it.
 void constructTable() {
+    tableauBook = TableauBook();
+    ruleBook = RuleBook();
     t.assign(mezon, std::vector<int>());
-    bs.merged.clear();
     bs.mergedCount.assign(mezon, 0);
     bs.next.assign(mezon, std::vector<int>());
     ab.aCount.assign(mezon, 0);
@@ -1126,15 +1176,11 @@ void constructTable() {
     bs.sharedRows.assign(mezon, 0);
     bs.linked.assign(mezon, 0);
     bs.whole.assign(mezon, 0);
-    sweep.turnedMark.assign(ab.gapWords, 0);
-    sweep.turnedRows.assign(ab.words, 0);
     logs.bChanges.assign(mezon, std::vector<int>());
     logs.bChangesKept.assign(mezon, 0);
     logs.sharingDropped.assign(mezon, 0);
     logs.read.assign(mezon, 1); // until the rules are known
     logs.lastMerge.assign(mezon, 0);
-    twins.builtAt = logs.mergesMade;
-    classCells = ClassCells();
     ab.completeRow = dekn;
     for (int c = 0; c < mezon; ++c) {
         // The bits past the last row count as "a", so that a full word is
@@ -1774,21 +1820,18 @@ void prepareRevisits() {
 }
 
 void prepareRules() {
+    ruleBook = RuleBook();
+    sweep.turnedMark.assign(ab.gapWords, 0);
+    sweep.turnedRows.assign(ab.words, 0);
     const std::size_t leftCount = makeRules();
     const std::size_t count = rules.ruleLeft.size();
     rules.allAGroups.assign(leftCount, AllAGroupRecord());
-    allA.slotOf.assign(leftCount, -1);
-    allA.words.clear();
-    allA.when.clear();
-    allA.orderOf.clear();
+    allASlots.slotOf.assign(leftCount, -1);
     allA.watched.assign(mezon, 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
         if (rules.ruleLeft[u].size() > 2)
             for (int c : rules.ruleLeft[u])
                 allA.watched[c] = 1;
-    rules.tables = GroupTables();
-    rules.found.fill(FoundRecord());
-    rules.quiet.fill(QuietRecord());
     rules.swept.assign(count, 0);
     rules.readUpToAll.assign(rules.ruleLeft.totalColumns(), 0);
     rules.readAToAll.assign(rules.ruleLeft.totalColumns(), 0);
@@ -1801,7 +1844,6 @@ void prepareRules() {
     implications.implied.assign(static_cast<std::size_t>(mezon), ColumnSet{});
     implications.since.assign(static_cast<std::size_t>(mezon), ~std::uint64_t{0});
     implications.followedAt.assign(static_cast<std::size_t>(mezon), ~std::uint64_t{0});
-    implications.learned = 0;
     implications.oneLeft.assign(count, 0);
     for (std::size_t u = 0; u < count; ++u)
         implications.oneLeft[u] = rules.ruleLeft[u].size() == 1;
@@ -2064,25 +2106,25 @@ ColumnLists::List aOrder() {
 // with "a" in both. A column that was filled since counts among those
 // turned, though aOrder leaves it out.
 const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
-    int &slot = allA.slotOf[static_cast<std::size_t>(l)];
+    int &slot = allASlots.slotOf[static_cast<std::size_t>(l)];
     if (slot == -1) {
-        if (allA.words.size() >= static_cast<std::size_t>(mezon))
+        if (allASlots.words.size() >= static_cast<std::size_t>(mezon))
             return nullptr;
-        slot = static_cast<int>(allA.words.size());
+        slot = static_cast<int>(allASlots.words.size());
         // Where no row turned "a" in a column, it holds none but the bits
         // past the last row, which every column holds.
-        allA.words.emplace_back(ab.words, 0);
+        allASlots.words.emplace_back(ab.words, 0);
         if (dekn % 64 != 0)
-            allA.words.back().back() = ~std::uint64_t{0} << (dekn % 64);
-        allA.when.push_back(0);
-        allA.orderOf.emplace_back();
+            allASlots.words.back().back() = ~std::uint64_t{0} << (dekn % 64);
+        allASlots.when.push_back(0);
+        allASlots.orderOf.emplace_back();
     }
-    std::vector<std::uint64_t> &words = allA.words[static_cast<std::size_t>(slot)];
-    std::uint64_t &when = allA.when[static_cast<std::size_t>(slot)];
+    std::vector<std::uint64_t> &words = allASlots.words[static_cast<std::size_t>(slot)];
+    std::uint64_t &when = allASlots.when[static_cast<std::size_t>(slot)];
     if (std::none_of(left.begin(), left.end(), [when](int c) { return allA.lastTurn[c] > when; }))
         return words.data();
-    std::vector<std::size_t> &live = allA.live;
-    std::vector<std::uint64_t> &rows = allA.rows;
+    std::vector<std::size_t> &live = allASlots.live;
+    std::vector<std::uint64_t> &rows = allASlots.rows;
     live.clear();
     rows.clear();
     // The order the last time, where there was one: its first two columns
@@ -2090,7 +2132,7 @@ const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
     // so that the words they leave no row in are never listed. Columns only
     // fill, and aOrder only loses them, so the order holds every column of
     // aOrder now.
-    std::vector<int> &order = allA.orderOf[static_cast<std::size_t>(slot)];
+    std::vector<int> &order = allASlots.orderOf[static_cast<std::size_t>(slot)];
     const bool remembered = order.size() > 2;
     if (!remembered) {
         const ColumnLists::List sparsest = aOrder();
@@ -2124,7 +2166,7 @@ const std::uint64_t *allAWordsOf(int l, ColumnLists::List left) {
     const auto reorder = [&](std::size_t from) {
         if (order.size() <= from + 1 || live.empty())
             return;
-        std::vector<std::pair<int, int>> &held = allA.held;
+        std::vector<std::pair<int, int>> &held = allASlots.held;
         held.clear();
         const std::size_t step = std::max<std::size_t>(1, live.size() / 16);
         for (std::size_t m = from; m < order.size(); ++m) {
@@ -3803,9 +3845,7 @@ bool findTwins(const std::vector<int> &passedOver) {
     std::vector<std::uint64_t> markOf;
     std::vector<char> allOf;
     const auto slotFor = [&](std::uint64_t mark) { return mark & (slots.size() - 1); };
-    const std::uint64_t builtAt = twins.builtAt;
     twins = Twins();
-    twins.builtAt = builtAt;
     twins.keptAs.assign(rows, -1);
     twins.classOf.assign(rows, -1);
     for (std::size_t r = 0; r < rows; ++r) {
@@ -4007,7 +4047,7 @@ bool leaveRowsOut() {
     findWrittenOnly();
     if (writtenOnly.columns.empty())
         return byFullKey;
-    Twins full = std::move(twins); // findTwins starts twins anew, keeping builtAt
+    Twins full = std::move(twins); // findTwins starts twins anew
     if (findTwins(writtenOnly.columns) &&
         (rows <= 4096 ? twins.kept.size() < fullyKept : twins.kept.size() * 4 <= fullyKept) &&
         linesCostLittle()) {
@@ -4318,13 +4358,15 @@ void spreadClassCells() {
     }
 }
 
+// Chases the tableau as it is: one as built may leave twin rows out, one
+// merged since (by updateRows, or a chase before) is chased row by row.
 int doMainLoop() {
     spreadClassCells();
-    writtenOnly = WrittenOnly();
-    if (leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr &&
-        logs.mergesMade == twins.builtAt && leaveRowsOut())
+    chasePlan = ChasePlan();
+    if (leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr && logs.mergesMade == 0 &&
+        leaveRowsOut())
         return chaseKeptRows();
-    writtenOnly = WrittenOnly();
+    chasePlan = ChasePlan();
     return chasePasses();
 }
 

@@ -323,4 +323,64 @@ TEST(Chase, RuleWhoseSharedTableChangedBuildsItsOwn) {
     }
 }
 
+// Where the chase of the rows kept runs out of its budget and starts again
+// over every row, or over the classes by the full key, the new start must
+// know nothing of the first: what a column was known to imply there holds
+// of another tableau. Rows AB, AB and ABH are one class but for H, which a
+// rule writes and none reads; the lines that write the columns J to U cost
+// more than the plan counted, and the budget runs out in the first pass.
+// Learned in the first attempt, B->HDEFG was judged to have nothing to do.
+std::string restartProblem(int ownRows, int repeats) {
+    std::string text = "ABCDEFG\nAB\nAB\nABH\n";
+    for (int r = 0; r < ownRows; ++r)
+        text += "I\n";
+    text += "JKLMNOPQRSTU\n\nA->I\nI->DEFG\nB->HDEFG\n->I\nDEFG->\n";
+    for (int i = 0; i < repeats; ++i)
+        text += "->JKLMNOPQRSTU\n";
+    return text;
+}
+
+TEST(ChaseRestarts, StartAfreshAfterAChaseOfTheRowsKeptIsGivenUp) {
+    std::vector<std::string> problems;
+    for (int repeats : {1, 95, 96, 120, 143, 144, 300})
+        problems.push_back(restartProblem(1, repeats));
+    for (int repeats : {84, 85, 100, 126, 127})
+        problems.push_back(restartProblem(3, repeats));
+    // The verdict was right here, but column C ended "b" in rows 0, 1, 2, 4
+    // and 5.
+    problems.push_back("AB\nB\nB\nCB\nBD\nD\n\nBBEEEBFG->H\nEEFGF->H\nB->FEH\nEEFG->H\n"
+                       "EEEBEEEBEG->H\nEEFG->H\nIFG->J\nEEEBEG->H\nEKEFG->H\nEEFG->L\n"
+                       "F->GMKEI\nD->ECIF\nB->ICG\n");
+    for (const std::string &problem : problems) {
+        loadProblem(problem);
+        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
+                                                         static_cast<int>(tfrom.size()));
+        chaseEachWay(problem, [&](const char *way, int result) {
+            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
+            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
+            EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "") << way << '\n' << problem;
+        });
+    }
+    // The first of them is lossless by its first row.
+    loadProblem(restartProblem(1, 96));
+    EXPECT_EQ(runChase(), 0);
+}
+
+// A chase after another problem's starts from nothing the first left: the
+// same problem chased after others ends as it does alone.
+TEST(ChaseRestarts, AChaseEndsAlikeWhateverRanBefore) {
+    const std::string problem = restartProblem(1, 96);
+    loadProblem(problem);
+    const int alone = runChase();
+    const std::vector<std::string> letters = tableLetters();
+    for (const std::string &before :
+         {restartProblem(3, 100), std::string("A,B\nB,C\n\nB->C\n"), restartProblem(1, 300)}) {
+        loadProblem(before);
+        runChase();
+        loadProblem(problem);
+        EXPECT_EQ(runChase(), alone) << before;
+        EXPECT_EQ(tableLetters(), letters) << before;
+    }
+}
+
 } // namespace
