@@ -35,6 +35,8 @@ int runChase() {
     return doMainLoop();
 }
 
+int chasePassCount() { return chasePlan.passes; }
+
 int symbolAt(int r, int c) { return heldSymbol(r, c); }
 
 std::vector<int> rowsSharing(int r, int c) {

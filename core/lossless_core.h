@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../src/column_lists.h"
+#include "../src/fast_paths.h"
 
 // The problem store: attribute bytes in column order, and the column
 // numbers of each component and of each side of each dependency.
@@ -38,16 +39,8 @@ extern void (*watchPass)(int pass);
 extern void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped);
 // While watchMerge is told of a merge: the rows whose cell held dropped.
 extern std::vector<int> &relabelled;
-// Whether consecutive dependency lines with one left side are chased as
-// one, as in a run of the tool (the default), or line by line, as they are
-// while a watcher is set. Either way the chase ends in the same state.
-extern bool joinLineRuns;
-// Whether rows that are twins (their components hold the same attributes of
-// those the dependencies name, and all the others or not) are left out of
-// the passes but for two of each kind, as in a run of the tool (the
-// default), or every row is chased, as while a watcher is set. Either way
-// the chase ends in the same state.
-extern bool leaveTwinsOut;
+// The chase's fast paths, each behind a switch in fastPaths (fast_paths.h),
+// and their thresholds. Whichever are on, the chase ends in the same state.
 
 // How the marks that sort rows into classes of twins are mixed; a test may
 // make every mark alike, so that rows are told apart by their columns alone.
@@ -84,6 +77,11 @@ ReadResult processBytes(std::string bytes);
 
 // Builds the tableau from the store and runs the chase, as a run does.
 int runChase();
+
+// The passes the latest chase ran, the last one included, as the
+// pass-by-pass chase counts them: a chase of the rows kept runs the passes
+// of the whole tableau.
+int chasePassCount();
 
 // The symbol in row r, column c of the tableau: cellA for "a"; right after
 // buildTable, a "b" cell of row r holds r + 1, in every column.

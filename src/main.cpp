@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "column_lists.h"
+#include "fast_paths.h"
 
 // ---------------------------------------------------------------------------
 // Problem store. Attributes are single bytes; the store holds column numbers,
@@ -443,10 +444,12 @@ struct Rules {
     // A few records, by left side: rules of one left side that alternate
     // with others each keep theirs, and the records cost no more than a few
     // ints per row.
-    std::array<FoundRecord, 4> found; // found[leftOf[u] % 4]: see FoundRecord
+    std::array<FoundRecord, thresholds::foundRecords>
+        found; // found[leftOf[u] % 4]: see FoundRecord
     // The rules of a left side lie among those of many others: a record for
     // each of a few hundred, at no more than a few kilobytes.
-    std::array<QuietRecord, 256> quiet; // quiet[leftOf[u] % 256]: see QuietRecord
+    std::array<QuietRecord, thresholds::quietRecords>
+        quiet; // quiet[leftOf[u] % 256]: see QuietRecord
     // Up to two rules that cover rule u: each has one left-side column, one
     // of u's, and every column of u's right side on its own. Rows that agree
     // on u's left side agree on that column: once such a rule has had its
@@ -620,8 +623,9 @@ struct WrittenOnly {
     std::vector<int> live, groupOf, sizes, firstOf; // scratch of takeWrittenLine
     std::unordered_map<std::uint64_t, int> refined; //   likewise
     static constexpr std::uint64_t unseen = ~std::uint64_t{0};
-    static constexpr std::uint64_t lookUpCost = 8; // a look-up in a hash table, in looks
-                                                   //   at a cell
+    static constexpr std::uint64_t lookUpCost =
+        thresholds::lookUpCost; // a look-up in a hash table, in looks
+                                //   at a cell
 };
 
 // The end of a chase of the rows kept (see Twins), as the rows left out
@@ -678,6 +682,7 @@ struct RuleBook {
 struct ChasePlan {
     Twins twins;
     WrittenOnly writtenOnly;
+    int passes = 0; // the passes the latest chase of the rules ran, the last one included
 };
 TableauBook tableauBook;
 RuleBook ruleBook;
@@ -720,15 +725,7 @@ const ColumnSet *impliedStill(int x) {
 void (*watchPass)(int pass) = nullptr;
 void (*watchMerge)(int d, int j, int k, int c, int kept, int dropped) = nullptr;
 
-// Whether consecutive lines with one left side are chased as one rule (see
-// Rules), as a run of the tool does; cleared, they are chased line by line,
-// as for a watcher. The end is the same either way.
-bool joinLineRuns = true;
-
-// Whether twin rows are left out of the passes (see Twins), as a run of the
-// tool does; cleared, every row is chased, as for a watcher. The end is the
-// same either way.
-bool leaveTwinsOut = true;
+FastPaths fastPaths;
 
 // Mixes 64 bits so that each bit out depends on every bit in.
 std::uint64_t mixBits(std::uint64_t x) {
@@ -1078,7 +1075,7 @@ void noteComplete(int r) {
 // half cost a tenth more instructions, where the bits do nearly as well.
 void logTo(std::vector<int> &log, std::size_t &before, int r, bool keepNewer) {
     log.push_back(r);
-    if (log.size() > static_cast<std::size_t>(dekn) / 8 + 16) {
+    if (log.size() > static_cast<std::size_t>(dekn) / thresholds::logShare + thresholds::logExtra) {
         const std::size_t dropped = keepNewer ? log.size() / 2 : log.size();
         before += dropped;
         log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(dropped));
@@ -1178,7 +1175,7 @@ void constructTable() {
     bs.whole.assign(mezon, 0);
     logs.bChanges.assign(mezon, std::vector<int>());
     logs.bChangesKept.assign(mezon, 0);
-    logs.sharingDropped.assign(mezon, 0);
+    logs.sharingDropped.assign(mezon, fastPaths.sharingLists ? 0 : 1);
     logs.read.assign(mezon, 1); // until the rules are known
     logs.lastMerge.assign(mezon, 0);
     ab.completeRow = dekn;
@@ -1244,14 +1241,14 @@ void logSharing(int r, int c) {
         return;
     std::vector<int> &log = logs.bChanges[c];
     log.push_back(r);
-    if (log.size() <= 2 * logs.bChangesKept[c] + 16)
+    if (log.size() <= 2 * logs.bChangesKept[c] + thresholds::sharingTidyExtra)
         return;
     std::sort(log.begin(), log.end());
     log.erase(std::unique(log.begin(), log.end()), log.end());
     log.erase(std::remove_if(log.begin(), log.end(), [c](int x) { return symbol(x, c) == cellA; }),
               log.end());
     logs.bChangesKept[c] = log.size();
-    if (log.size() > ab.words + 16) {
+    if (log.size() > ab.words + thresholds::sharingGiveUpExtra) {
         logs.sharingDropped[c] = 1;
         std::vector<int>().swap(log);
     }
@@ -1376,7 +1373,7 @@ int equateSymbols(int c, int j, int k) {
         }
     }
     const int kept = symbol(to, c);
-    if (!toA && !t[c].empty() && !logs.read[c] && !watchMerge)
+    if (!toA && !t[c].empty() && !logs.read[c] && !watchMerge && fastPaths.linkSymbols)
         return linkSymbols(c, from, to, kept);
     // The rows of the ring given way, before any is relabelled.
     std::vector<int> &ring = relabelled;
@@ -1423,8 +1420,10 @@ int equateSymbols(int c, int j, int k) {
         // sixty-fourth of its rows are kept apart, where the map would cost
         // less than a byte a row, and a column that many rules merge row by
         // row soon leaves the map.
-        if (t[c].empty() &&
-            static_cast<std::size_t>(bs.mergedCount[c]) > static_cast<std::size_t>(dekn) / 64 + 4)
+        if (t[c].empty() && (!fastPaths.keepApart ||
+                             static_cast<std::size_t>(bs.mergedCount[c]) >
+                                 static_cast<std::size_t>(dekn) / thresholds::writeOutShare +
+                                     thresholds::writeOutExtra))
             writeOut(c);
     }
     --bs.symbols[c];
@@ -1472,7 +1471,7 @@ int mergeRightSides(int d, ColumnLists::List right, int j, int k) {
 // symbols one either way; a watcher hears them pair by pair, as a chase by
 // hand makes them.
 inline int joinPair(int d, ColumnLists::List right, int j, int k) {
-    if (right.size() > 1 && watchMerge == nullptr) {
+    if (right.size() > 1 && watchMerge == nullptr && fastPaths.pairsByColumn) {
         sweep.pairs.emplace_back(j, k);
         return 0;
     }
@@ -1507,7 +1506,8 @@ void findCoveringRules() {
     const std::size_t count = rules.ruleLeft.size();
     std::vector<std::vector<int>> byColumn(static_cast<std::size_t>(mezon));
     for (std::size_t v = 0; v < count; ++v)
-        if (rules.ruleLeft[v].size() == 1 && byColumn[rules.ruleLeft[v][0]].size() < 8)
+        if (rules.ruleLeft[v].size() == 1 &&
+            byColumn[rules.ruleLeft[v][0]].size() < thresholds::coversPerColumn)
             byColumn[rules.ruleLeft[v][0]].push_back(static_cast<int>(v));
     rules.coveredBy.assign(count, {-1, -1});
     for (std::size_t u = 0; u < count; ++u) {
@@ -1541,7 +1541,7 @@ std::size_t columnCount(const ColumnSet &columns) {
 // sets with the most rules are kept. The sets looked at are bounded, so
 // that memory stays within a few bytes a rule.
 void findAgreementSets(std::size_t leftSides) {
-    constexpr std::size_t fewColumns = 8;
+    constexpr std::size_t fewColumns = thresholds::agreementFewColumns;
     agreement.rulesOf.assign(leftSides, 0);
     agreement.settledOf.assign(leftSides, 0);
     agreement.setOf.assign(leftSides, -1);
@@ -1562,11 +1562,11 @@ void findAgreementSets(std::size_t leftSides) {
             for (int c : rules.ruleRight[byLeft[at]])
                 columns[c / 64] |= bit(c);
         }
-        if (columnCount(columns) < 4)
+        if (columnCount(columns) < thresholds::agreementMinColumns)
             continue;
         const std::string key(reinterpret_cast<const char *>(columns.data()), sizeof columns);
         const auto entry = ids.find(key);
-        if (entry == ids.end() && ids.size() >= 4096)
+        if (entry == ids.end() && ids.size() >= thresholds::agreementDistinctSets)
             continue;
         const int id =
             entry != ids.end() ? entry->second : ids.emplace(key, ids.size()).first->second;
@@ -1597,7 +1597,7 @@ void findAgreementSets(std::size_t leftSides) {
                 setOfDistinct[id] = static_cast<int>(k);
             }
         }
-        if (setOfDistinct[id] == -1 && sets.size() < 4) {
+        if (setOfDistinct[id] == -1 && sets.size() < thresholds::agreementSetsKept) {
             setOfDistinct[id] = static_cast<int>(sets.size());
             sets.push_back(distinct[id]);
         }
@@ -1737,7 +1737,7 @@ std::size_t makeRules() {
                                               : static_cast<int>(leftCount++));
         rules.ruleOf[d] = u;
     };
-    const bool joinRuns = joinLineRuns && watchMerge == nullptr;
+    const bool joinRuns = fastPaths.joinLineRuns && watchMerge == nullptr;
     // The run under way: its first line, its left side and the right-side
     // columns of its lines so far.
     int runStart = -1;
@@ -2353,7 +2353,9 @@ int promoteRows(int d, int c, int target) {
 // arrays at once, where each row takes it directly.
 inline void writeOutForFound(int c, int target) {
     if (t[c].empty() && bs.whole[c] == 0 && !holdsA(target, c) &&
-        sweep.found.size() > static_cast<std::size_t>(dekn) / 16 + 4)
+        (!fastPaths.keepApart ||
+         sweep.found.size() > static_cast<std::size_t>(dekn) / thresholds::writeOutFoundShare +
+                                  thresholds::writeOutFoundExtra))
         writeOut(c);
 }
 
@@ -2366,8 +2368,8 @@ inline void writeOutForFound(int c, int target) {
 // whether it did so.
 bool joinWhole(int c, int target) {
     const std::vector<int> &found = sweep.found;
-    if (!t[c].empty() || bs.whole[c] != 0 || bs.mergedCount[c] != 0 || logs.read[c] || watchMerge ||
-        holdsA(target, c) || found.size() < 2 ||
+    if (!fastPaths.wholeColumns || !t[c].empty() || bs.whole[c] != 0 || bs.mergedCount[c] != 0 ||
+        logs.read[c] || watchMerge || holdsA(target, c) || found.size() < 2 ||
         found.size() != static_cast<std::size_t>(dekn - ab.aCount[c]) ||
         std::find(found.begin(), found.end(), target) == found.end())
         return false;
@@ -2400,7 +2402,7 @@ int turnFoundA(int d, int c, int target) {
     std::vector<int> &held = t[c];
     const bool allAlone = held.empty() && bs.mergedCount[c] == 0 && bs.whole[c] == 0;
     ATurns turns(c);
-    if (!watchMerge)
+    if (!watchMerge && fastPaths.wordTurns)
         return turnFoundAByWords(d, c, target, turns);
     int changed = 0;
     for (int r : sweep.found) {
@@ -2504,7 +2506,7 @@ int findAllA() {
     std::uint64_t counts = 1;
     for (int c : rules.ruleLeft[sweep.rule])
         counts += static_cast<std::uint64_t>(ab.aCount[c]);
-    if (known.noneAt == counts)
+    if (fastPaths.noneAllARecord && known.noneAt == counts)
         return -1;
     const int row = lowestAllA(left);
     known.noneAt = row == -1 ? counts : 0;
@@ -2547,7 +2549,7 @@ int sweepAllAGroup(int u, int d) {
         if (rep == -1)
             continue; // findAllA found no row with "a" throughout the left side
         const bool repHolds = holdsA(rep, c);
-        if (!watchMerge) {
+        if (!watchMerge && fastPaths.wordTurns) {
             if (const int holder = repHolds ? rep : lowestAllAHolder(c); holder != -1) {
                 changed |= promoteRows(d, c, holder);
                 continue;
@@ -2711,6 +2713,8 @@ void listTurnedWords(int u, bool every) {
 // with one left side (see Rules) has more right-side columns than any line
 // of it, and its other lines' columns are often known so.
 bool impliedByALeftColumn(int u, int c) {
+    if (!fastPaths.columnImplications)
+        return false;
     for (int x : rules.ruleLeft[u])
         if (const ColumnSet *known = impliedStill(x);
             known != nullptr && ((*known)[static_cast<std::size_t>(c) / 64] & bit(c)) != 0)
@@ -2739,7 +2743,7 @@ int joinAllAGroup(int u, int d) {
             continue;
         sweep.found.clear();
         int holder = holdsA(rep, c) ? rep : -1;
-        if (sweep.turnedEvery && !watchMerge) {
+        if (sweep.turnedEvery && !watchMerge && fastPaths.wordTurns) {
             if (holder == -1)
                 holder = lowestAllAHolder(c);
             if (holder != -1) {
@@ -2805,7 +2809,8 @@ int collectWaiting(int u, int d) {
     const bool groupHoldsB =
         rep != -1 && std::any_of(rules.ruleRight[u].begin(), rules.ruleRight[u].end(),
                                  [rep](int c) { return !holdsA(rep, c); });
-    listTurnedWords(u, dropped || (unread * 8 > ab.words && (unread > 64 || !groupHoldsB)));
+    listTurnedWords(u, dropped || (unread * thresholds::turnedWordsShare > ab.words &&
+                                   (unread > thresholds::turnedFewRows || !groupHoldsB)));
     sweep.noneTurnedAllA =
         !sweep.turnedEvery &&
         std::none_of(sweep.turnedWords.begin(), sweep.turnedWords.end(),
@@ -2848,6 +2853,8 @@ int agreementClass(std::vector<int> &parent, int r) {
 // Whether rows j and k are known to agree on every right-side column of
 // rule u's left side.
 bool knownToAgree(int u, int j, int k) {
+    if (!fastPaths.knownAgreement)
+        return false;
     const int s = agreement.setOf[rules.leftOf[u]];
     if (s == -1 || agreement.parent[s].empty())
         return false;
@@ -2859,6 +2866,8 @@ bool knownToAgree(int u, int j, int k) {
 // known to agree on the right-side columns of set s; checked again only
 // after a join.
 bool pairsKnownToAgree(FoundRecord &record, int s) {
+    if (!fastPaths.knownAgreement)
+        return false;
     if (record.checkedAt == agreement.unions)
         return record.allKnown;
     record.checkedAt = agreement.unions;
@@ -2975,11 +2984,13 @@ int joinEachToStart(int u, int d, FoundRecord &record) {
     // After a sweep of all rows, each row waiting shares a "b" in c.
     const bool mayPassOver = !sweep.allRows;
     const bool varies = bs.symbols[c] > 1;
-    const bool hold = right.size() > 1 && watchMerge == nullptr;
+    const bool hold = right.size() > 1 && watchMerge == nullptr && fastPaths.pairsByColumn;
     // Where rows are known to agree (see knownToAgree), looked up once.
     const int set = agreement.setOf[rules.leftOf[u]];
     std::vector<int> *known =
-        set != -1 && !agreement.parent[set].empty() ? &agreement.parent[set] : nullptr;
+        fastPaths.knownAgreement && set != -1 && !agreement.parent[set].empty()
+            ? &agreement.parent[set]
+            : nullptr;
     int changed = 0;
     record.partner.resize(sweep.waiting.size());
     for (std::size_t k = 0; k < sweep.waiting.size(); ++k) {
@@ -3080,8 +3091,9 @@ int joinEach(int u, int d, FoundRecord &record, bool replay, bool takeTable) {
     const ColumnLists::List left = rules.ruleLeft[u];
     if (!replay && left.size() == 1)
         return joinEachToStart(u, d, record);
-    if (!replay && sweep.allRows && !sweep.varied.empty() && sweep.varied.size() <= 2 &&
-        watchMerge == nullptr && sweep.waiting.size() * 16 >= static_cast<std::size_t>(dekn))
+    if (fastPaths.buckets && !replay && sweep.allRows && !sweep.varied.empty() &&
+        sweep.varied.size() <= 2 && watchMerge == nullptr &&
+        sweep.waiting.size() * thresholds::bucketsShare >= static_cast<std::size_t>(dekn))
         return joinEachInBuckets(u, d, record);
     int changed = 0;
     // The waiting rows' cells lie far apart in a long column, and each costs
@@ -3143,7 +3155,8 @@ int joinWaiting(int u, int d) {
         else
             sweep.varied.push_back(c);
     }
-    FoundRecord &record = rules.found[static_cast<std::size_t>(rules.leftOf[u]) % 4];
+    FoundRecord &record =
+        rules.found[static_cast<std::size_t>(rules.leftOf[u]) % rules.found.size()];
     const std::uint64_t epoch = leftEpoch(u);
     const auto sameStart = [&] {
         return record.leftSide == rules.leftOf[u] && record.epoch == epoch &&
@@ -3154,12 +3167,12 @@ int joinWaiting(int u, int d) {
                (!record.surplus || readAtLeast(sweep.readFrom, record.readFrom));
     };
     int changed = 0;
-    bool replay = sameStart();
+    bool replay = fastPaths.foundRecords && sameStart();
     if (!sweep.ownTable && !(replay && tableAsLeft())) {
         // Another rule of its left side filed rows in its table since: the
         // table no longer tells what this rule has seen, and it starts anew.
         changed = sweepAllRows(u, d);
-        replay = sameStart();
+        replay = fastPaths.foundRecords && sameStart();
     }
     const bool takeTable = replay && tableAsLeft();
     if (takeTable)
@@ -3202,6 +3215,8 @@ int joinWaiting(int u, int d) {
 // Whether rule u, swept before, has nothing to do by its left side's
 // QuietRecord; if so, it has read the logs to their ends.
 bool quietByRecord(int u) {
+    if (!fastPaths.quietRecords)
+        return false;
     const int l = rules.leftOf[u];
     const QuietRecord &record = rules.quiet[static_cast<std::size_t>(l) % rules.quiet.size()];
     if (record.leftSide != l || record.epoch != leftEpoch(u))
@@ -3237,9 +3252,11 @@ void noteQuiet(int u) {
 // agree on u's right side. u then takes the table that sweep left, or keeps
 // its own when that sweep filed no row; and reads on from the logs' end.
 bool agreesByRecord(int u) {
+    if (!fastPaths.foundRecords)
+        return false;
     const int l = rules.leftOf[u];
     const int s = agreement.setOf[l];
-    FoundRecord &record = rules.found[static_cast<std::size_t>(l) % 4];
+    FoundRecord &record = rules.found[static_cast<std::size_t>(l) % rules.found.size()];
     if (s == -1 || record.leftSide != l || record.epoch != leftEpoch(u) || record.allAGroup != -1)
         return false;
     const ColumnLists::List left = rules.ruleLeft[u];
@@ -3316,6 +3333,8 @@ bool columnImplies(int c, int s) {
 // Only a few columns are looked at, and each not again while what it found
 // stands.
 bool impliedByColumn(int u) {
+    if (!fastPaths.knownAgreement)
+        return false;
     const int s = agreement.setOf[rules.leftOf[u]];
     if (s == -1)
         return false;
@@ -3325,7 +3344,7 @@ bool impliedByColumn(int u) {
             continue; // every row agrees there
         if (columnImplies(c, s))
             return true;
-        if (++looked == 4)
+        if (++looked == thresholds::impliedColumnsAsked)
             break;
     }
     return false;
@@ -3389,6 +3408,8 @@ void learnImplied(int u) {
 // a "b", rows that the sweep would look at. What a column that merged since
 // implied is passed over, not emptied.
 bool impliedByLeft(int u, bool follow) {
+    if (!fastPaths.columnImplications)
+        return false;
     ColumnSet need{};
     for (int c : rules.ruleRight[u])
         need[static_cast<std::size_t>(c) / 64] |= bit(c);
@@ -3397,8 +3418,8 @@ bool impliedByLeft(int u, bool follow) {
         const ColumnSet *known = nullptr;
         const std::size_t rowsToSweep =
             static_cast<std::size_t>(ab.aCount[c]) + static_cast<std::size_t>(bs.sharedRows[c]);
-        if (follow && followed < 4 && bs.symbols[c] > 1 &&
-            rowsToSweep > 16 * static_cast<std::size_t>(mezon)) {
+        if (follow && followed < thresholds::impliedColumnsFollowed && bs.symbols[c] > 1 &&
+            rowsToSweep > thresholds::followRowsPerColumn * static_cast<std::size_t>(mezon)) {
             ++followed;
             known = &followImplied(c);
         } else if ((known = impliedStill(c)) == nullptr) {
@@ -3436,7 +3457,7 @@ bool coveredNow(int u) {
 // left side only ever join symbols, and rows that agree on the right side
 // keep agreeing; its own merges touch no left-side column.
 int sweepRule(int u, int d) {
-    if (oneSymbolEach(rules.ruleRight[u])) {
+    if (fastPaths.settleRules && oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         ++agreement.settledOf[rules.leftOf[u]];
         return 0;
@@ -3444,7 +3465,7 @@ int sweepRule(int u, int d) {
     // Its invariant holds through the rule that covers it. The logs it has
     // not read stay unread: its next sweep takes up every row changed since
     // its last, or sweeps all rows once they are gone.
-    if (rules.swept[u] && coveredNow(u))
+    if (fastPaths.coveringRules && rules.swept[u] && coveredNow(u))
         return 0;
     if (agreesByRecord(u))
         return 0;
@@ -3460,8 +3481,9 @@ int sweepRule(int u, int d) {
     sweep.rule = u;
     sweep.allRows = false;
     sweep.aOrderSet = false;
-    sweep.allA =
-        rules.ruleLeft[u].size() > 2 ? allAWordsOf(rules.leftOf[u], rules.ruleLeft[u]) : nullptr;
+    sweep.allA = rules.ruleLeft[u].size() > 2 && fastPaths.allAWords
+                     ? allAWordsOf(rules.leftOf[u], rules.ruleLeft[u])
+                     : nullptr;
     const std::size_t width = rules.ruleLeft[u].size();
     // A few entries, copied a visit of every rule: a loop, where a copy
     // would call into the library for each.
@@ -3470,7 +3492,7 @@ int sweepRule(int u, int d) {
         sweep.readFrom[i] = rules.readUpTo(u)[i];
         sweep.readFrom[width + i] = rules.readATo(u)[i];
     }
-    int changed = rules.swept[u] ? collectWaiting(u, d) : -1;
+    int changed = rules.swept[u] && fastPaths.incrementalSweeps ? collectWaiting(u, d) : -1;
     // It would sweep all rows: it has not had its first sweep, or a log it
     // needs was dropped. A rule not swept stays so, and has its first sweep
     // at a later visit; the logs of one swept stay unread, as above. A rule
@@ -3494,6 +3516,11 @@ int sweepRule(int u, int d) {
 
 // The first line at or after d where a due rule is to be visited, or fuggn.
 int nextLineDue(int d) {
+    if (!fastPaths.revisits) { // every line with a rule
+        while (d < fuggn && rules.ruleOf[d] == -1)
+            ++d;
+        return d;
+    }
     std::size_t i = static_cast<std::size_t>(d) / 64;
     if (i >= revisits.nextVisit.size())
         return fuggn;
@@ -3733,6 +3760,7 @@ int chasePasses() {
     sweep.rowMark.assign(dekn, 0);
     std::vector<std::size_t> passStart(mezon), aPassStart(mezon);
     for (int pass = 1;; ++pass) {
+        chasePlan.passes = pass;
         if (watchPass)
             watchPass(pass);
         for (int c = 0; c < mezon; ++c) {
@@ -3884,11 +3912,13 @@ bool findTwins(const std::vector<int> &passedOver) {
         twins.classOf[r] = k;
         twins.keptAs[r] = static_cast<int>(twins.kept.size());
         twins.kept.push_back(static_cast<int>(r));
-        if (rows > 4096 && twins.kept.size() * 4 > rows)
+        if (rows > thresholds::twinsSmallTableau &&
+            twins.kept.size() * thresholds::twinsKeptShare > rows)
             return false; // too few rows left out to be worth it
     }
     const std::size_t kept = twins.kept.size();
-    if (kept == rows || (rows > 4096 && kept * 4 > rows))
+    if (kept == rows ||
+        (rows > thresholds::twinsSmallTableau && kept * thresholds::twinsKeptShare > rows))
         return false;
     const std::size_t classCount = twins.first.size();
     twins.outStart.assign(classCount + 1, 0);
@@ -3965,8 +3995,9 @@ void findWrittenOnly() {
 // The budget of writtenOnly's lines for the rows findTwins kept: they may
 // group those rows by each column 16 times over.
 std::uint64_t lineBudget() {
-    return static_cast<std::uint64_t>(twins.kept.size()) * static_cast<std::uint64_t>(mezon) * 16 +
-           4096;
+    return static_cast<std::uint64_t>(twins.kept.size()) * static_cast<std::uint64_t>(mezon) *
+               thresholds::lineBudgetPerCell +
+           thresholds::budgetExtra;
 }
 
 // Whether a pass of writtenOnly's lines, each grouping all rows kept by
@@ -4027,7 +4058,8 @@ void planWrittenOnly() {
     // look at each such cell.
     const std::uint64_t columns = static_cast<std::uint64_t>(mezon);
     w.lineBudget = lineBudget();
-    w.rowBudget = static_cast<std::uint64_t>(rows) * columns / 4 + 4096;
+    w.rowBudget = static_cast<std::uint64_t>(rows) * columns / thresholds::rowBudgetShare +
+                  thresholds::budgetExtra;
     w.on = true;
 }
 
@@ -4042,14 +4074,17 @@ bool leaveRowsOut() {
     // Where the full key keeps a few hundred rows, and at most one in 64,
     // passing columns over would save little, and cost a look at every line;
     // with two rows, none can be left out.
-    if ((fullyKept <= 256 && fullyKept * 64 <= rows) || rows <= 2)
+    if ((fullyKept <= thresholds::fewKeptRows && fullyKept * thresholds::fewKeptShare <= rows) ||
+        rows <= 2 || !fastPaths.writtenOnly)
         return byFullKey;
     findWrittenOnly();
     if (writtenOnly.columns.empty())
         return byFullKey;
     Twins full = std::move(twins); // findTwins starts twins anew
     if (findTwins(writtenOnly.columns) &&
-        (rows <= 4096 ? twins.kept.size() < fullyKept : twins.kept.size() * 4 <= fullyKept) &&
+        (rows <= thresholds::twinsSmallTableau
+             ? twins.kept.size() < fullyKept
+             : twins.kept.size() * thresholds::twinsKeptShare <= fullyKept) &&
         linesCostLittle()) {
         planWrittenOnly();
         writtenOnly.fullKeyKept = byFullKey;
@@ -4261,12 +4296,17 @@ int chaseKeptRows() {
             noteComplete(r);
         }
     view.on = true;
+    // With the columns written and not read, the complete row was looked
+    // for among all rows.
+    int found = complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;
     if (writtenOnly.on) {
         giveWrittenOnly(toTurn);
         writtenOnly = WrittenOnly();
-        return complete;
+        found = complete;
     }
-    return complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;
+    if (!fastPaths.classCells)
+        spreadClassCells();
+    return found;
 }
 
 // The first row of the class of row r, which is left out of the chase.
@@ -4363,8 +4403,8 @@ void spreadClassCells() {
 int doMainLoop() {
     spreadClassCells();
     chasePlan = ChasePlan();
-    if (leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr && logs.mergesMade == 0 &&
-        leaveRowsOut())
+    if (fastPaths.leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr &&
+        logs.mergesMade == 0 && leaveRowsOut())
         return chaseKeptRows();
     chasePlan = ChasePlan();
     return chasePasses();

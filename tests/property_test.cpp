@@ -32,6 +32,30 @@
 
 namespace {
 
+// The problems of the tests below, counted, so that each is chased with
+// another fast path off alone (see someWays).
+std::size_t seriesAt = 0;
+
+// Chases the problem a few ways and expects each to end as the chase by
+// groups does (see expectEndsAsTheChaseByGroups); returns its row, or -1.
+int endsAsTheChaseByGroups(const std::string &problem) {
+    return expectEndsAsTheChaseByGroups(problem, someWays(seriesAt++)).row;
+}
+
+// As endsAsTheChaseByGroups, where the problem is small enough for the
+// plain chase too: the chase by groups must end as the plain chase does,
+// in as many passes. Returns the reference's outcome.
+ReferenceOutcome endsAsThePlainChase(const std::string &problem) {
+    loadProblem(problem);
+    const ReferenceOutcome plain =
+        referenceChase(dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+    const ReferenceOutcome grouped = expectEndsAsTheChaseByGroups(problem, someWays(seriesAt++));
+    EXPECT_EQ(grouped.row, plain.row) << problem;
+    EXPECT_EQ(grouped.letters, plain.letters) << problem;
+    EXPECT_EQ(grouped.passes, plain.passes) << problem;
+    return plain;
+}
+
 void expectCertifiedLossy(const std::string &problem) {
     for (const std::string &row : tableLetters())
         EXPECT_NE(row, std::string(mezon, 'a')) << problem;
@@ -196,13 +220,7 @@ TEST(ChaseProperties, EndsAsThePlainChaseDoes) {
     for (int i = 0; i < 4800; ++i) {
         const std::string problem =
             i % 6 == 5 ? hostileProblem(random) : randomProblem(random, shapes[i % 6]);
-        loadProblem(problem);
-        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
-                                                         static_cast<int>(tfrom.size()));
-        chaseEachWay(problem, [&](const char *way, int result) {
-            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
-            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
-        });
+        const ReferenceOutcome expected = endsAsThePlainChase(problem);
         shared += sidesShareAColumn();
         lossless += expected.row != -1;
         // A final table other than the one the components give shows that
@@ -239,15 +257,9 @@ std::pair<int, int> expectEndsAsThePlainChase(std::string (*make)(std::mt19937 &
     int lossy = 0, lossless = 0;
     for (int i = 0; i < count; ++i) {
         const std::string problem = make(random);
-        loadProblem(problem);
-        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
-                                                         static_cast<int>(tfrom.size()));
-        chaseEachWay(problem, [&](const char *way, int result) {
-            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
-            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
-            if (result == -1)
-                expectCertifiedLossy(problem);
-        });
+        const ReferenceOutcome expected = endsAsThePlainChase(problem);
+        if (expected.row == -1)
+            expectCertifiedLossy(problem); // as the last way left it
         if (expected.row == -1)
             ++lossy;
         else
@@ -576,6 +588,7 @@ TEST(ChaseProperties, ChaseByGroupsEndsAsThePlainChaseDoes) {
             referenceChaseByGroups(dek, fuggbal.copies(), fuggjobb.copies(), columns);
         EXPECT_EQ(grouped.row, plain.row) << problemText;
         EXPECT_EQ(grouped.letters, plain.letters) << problemText;
+        EXPECT_EQ(grouped.passes, plain.passes) << problemText;
         lossless += plain.row != -1;
     }
     EXPECT_GT(lossless, 200);
@@ -607,21 +620,6 @@ std::string largeProblem(std::mt19937 &random, int rows, const std::string &alph
         text += std::string("->") + attribute() + '\n';
     }
     return text;
-}
-
-// Which cells of each column hold one symbol, named in the order first met
-// down the column, "a" as 0: two tableaux whose symbols are named apart
-// compare equal when their cells agree alike.
-std::vector<std::vector<int>> agreementOf(const std::vector<std::vector<int>> &symbols) {
-    std::vector<std::vector<int>> named(symbols.size());
-    const std::size_t columns = symbols.empty() ? 0 : symbols[0].size();
-    for (std::size_t c = 0; c < columns; ++c) {
-        std::map<int, int> name{{0, 0}};
-        for (std::size_t r = 0; r < symbols.size(); ++r)
-            named[r].push_back(
-                name.emplace(symbols[r][c], static_cast<int>(name.size())).first->second);
-    }
-    return named;
 }
 
 // A few hundred rows, and dependencies whose right sides reach columns that
@@ -658,21 +656,6 @@ std::string linkedColumnsProblem(std::mt19937 &random) {
     return text;
 }
 
-// Chases the problem, and expects it to end as the chase by groups does:
-// the same row, letters and cells that agree. Returns the row, or -1.
-int expectEndsAsTheChaseByGroups(const std::string &problem) {
-    loadProblem(problem);
-    const ReferenceOutcome expected = referenceChaseByGroups(
-        dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    chaseEachWay(problem, [&](const char *way, int result) {
-        EXPECT_EQ(result, expected.row) << way << '\n' << problem;
-        EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
-        EXPECT_EQ(agreementOf(tableSymbols()), agreementOf(expected.symbols)) << way << '\n'
-                                                                              << problem;
-    });
-    return expected.row;
-}
-
 // The column of attribute x.
 int columnOf(char x) {
     return static_cast<int>(std::find(tfrom.begin(), tfrom.end(), x) - tfrom.begin());
@@ -682,7 +665,7 @@ TEST(ChaseProperties, ColumnsOnNoLeftSideEndAsTheChaseByGroupsDoes) {
     std::mt19937 random(3003);
     int lossy = 0;
     for (int i = 0; i < 600; ++i)
-        lossy += expectEndsAsTheChaseByGroups(linkedColumnsProblem(random)) == -1;
+        lossy += endsAsTheChaseByGroups(linkedColumnsProblem(random)) == -1;
     EXPECT_GT(lossy, 60);
 }
 
@@ -694,7 +677,7 @@ TEST(ChaseProperties, ALinkedSymbolTurnsAWhole) {
     for (int r = 0; r < 6; ++r)
         problem += "A\nB\n";
     problem += "A,D\nB,D\nB,C\nC,W\n\nA->W\nB->W\nD->W\nC->W\n";
-    expectEndsAsTheChaseByGroups(problem);
+    endsAsTheChaseByGroups(problem);
     const std::vector<std::string> letters = tableLetters();
     const int w = columnOf('W');
     EXPECT_TRUE(std::all_of(letters.begin(), letters.end(),
@@ -713,7 +696,7 @@ TEST(ChaseProperties, AColumnOfOneSymbolTurnsAWhole) {
     const std::string later = problem + "A,B\nB,W\n\nA->W\nC->W\nB->A\n";
     const std::string empty = problem + "B\n\n->W\nC->B\nC->W\n";
     for (const std::string &text : {later, empty}) {
-        expectEndsAsTheChaseByGroups(text);
+        endsAsTheChaseByGroups(text);
         std::vector<int> rows(static_cast<std::size_t>(dekn));
         std::iota(rows.begin(), rows.end(), 0);
         const int w = columnOf('W');
@@ -782,14 +765,14 @@ TEST(ChaseProperties, TwinRowsEndAsTheChaseByGroupsDoes) {
     int lossless = 0, lossy = 0;
     for (int i = 0; i < 1500; ++i) {
         const int rows = 3 + i % 12;
-        const int found = expectEndsAsTheChaseByGroups(
+        const int found = endsAsTheChaseByGroups(
             twinRowsProblem(random, rows, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC"));
         (found == -1 ? lossy : lossless) += 1;
     }
     EXPECT_GT(lossless, 80);
     EXPECT_GT(lossy, 600);
     for (const int classes : {300, 3000})
-        expectEndsAsTheChaseByGroups(twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL"));
+        endsAsTheChaseByGroups(twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL"));
 }
 
 // Rows of one class that differ in columns no left side holds: the chase
@@ -802,15 +785,14 @@ TEST(ChaseProperties, RowsThatDifferInColumnsNoneReadsEndAsTheChaseByGroupsDoes)
     std::mt19937 random(1717);
     int lossless = 0, lossy = 0;
     for (int i = 0; i < 1500; ++i) {
-        const int found = expectEndsAsTheChaseByGroups(twinRowsProblem(
+        const int found = endsAsTheChaseByGroups(twinRowsProblem(
             random, 3 + i % 14, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC", i % 3 ? "PQ" : "PQRS"));
         (found == -1 ? lossy : lossless) += 1;
     }
     EXPECT_GT(lossless, 50);
     EXPECT_GT(lossy, 600);
     for (const int classes : {40, 3000})
-        expectEndsAsTheChaseByGroups(
-            twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL", "PQRSTU"));
+        endsAsTheChaseByGroups(twinRowsProblem(random, 5000, classes, "ABCDEFGHIJKL", "PQRSTU"));
     // A -> E and A -> C make one rule, chased at the first of the two
     // lines; C -> P between them must not see C's merge, or row 1 would be
     // complete a pass early, before E -> F gives F to rows 5 and 7. Rows 1
@@ -819,7 +801,7 @@ TEST(ChaseProperties, RowsThatDifferInColumnsNoneReadsEndAsTheChaseByGroupsDoes)
     const std::string rows = "C,P\nA,Z,E,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,Z,E,F,G\nA,C\nE,F,G\nG\n\n";
     for (const char *lines :
          {"E->F\nA->E\nC->P\nA->C\nG->E\n", "E->F\nA->E\nC->C\nC->C,P\nA->C\nG->E\n"})
-        EXPECT_EQ(expectEndsAsTheChaseByGroups(rows + lines), 1);
+        EXPECT_EQ(endsAsTheChaseByGroups(rows + lines), 1);
 }
 
 // A chain of 40 links listed backward, ten rows a link, those of the first
@@ -857,7 +839,7 @@ std::string lateCompleteProblem(std::mt19937 &random, int told) {
 TEST(ChaseProperties, RowsToldApartByColumnsNoneReadsEndAsTheChaseByGroupsDoesWhenGivenUp) {
     std::mt19937 random(40);
     for (const int told : {2000, 5000})
-        EXPECT_EQ(expectEndsAsTheChaseByGroups(lateCompleteProblem(random, told)), 0);
+        EXPECT_EQ(endsAsTheChaseByGroups(lateCompleteProblem(random, told)), 0);
 }
 
 // Rows are told apart by their columns, not by the marks that sort them:
@@ -874,9 +856,9 @@ TEST(ChaseProperties, TwinRowsWithAlikeMarksAreToldApartByTheirColumns) {
     } alike;
     std::mt19937 random(4049);
     for (int i = 0; i < 600; ++i)
-        expectEndsAsTheChaseByGroups(
+        endsAsTheChaseByGroups(
             twinRowsProblem(random, 3 + i % 12, 1 + i % 4, i % 2 ? "ABCDEF" : "ABC"));
-    expectEndsAsTheChaseByGroups(twinRowsProblem(random, 5000, 40, "ABCDEFGHIJKL"));
+    endsAsTheChaseByGroups(twinRowsProblem(random, 5000, 40, "ABCDEFGHIJKL"));
 }
 
 // A small problem of twin rows, the i-th of a series: up to 14 rows of up
@@ -893,7 +875,9 @@ template <class Then> void expectStepsAfterAChaseAlike(const std::string &proble
     std::vector<std::vector<int>> agreement[2];
     std::vector<int> counts[2];
     for (const bool twinsLeftOut : {true, false}) {
-        const ChaseSettings settings(true, twinsLeftOut);
+        FastPaths paths;
+        paths.leaveTwinsOut = twinsLeftOut;
+        const ChaseSettings settings(paths);
         loadProblem(problem);
         runChase();
         then(twinsLeftOut);
@@ -964,16 +948,10 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnLargeTableaux) {
                 if (rows > 127 && alphabet.size() > narrow.size())
                     continue; // the wide ones stay around 64 x 64 cells
                 const std::string problem = largeProblem(random, rows, alphabet);
-                loadProblem(problem);
-                const ReferenceOutcome expected = referenceChaseByGroups(
-                    dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
+                SCOPED_TRACE("rows " + std::to_string(rows) + " round " + std::to_string(round));
+                const ReferenceOutcome expected =
+                    expectEndsAsTheChaseByGroups(problem, someWays(seriesAt++));
                 ASSERT_EQ(dekn, rows);
-                chaseEachWay(problem, [&](const char *way, int result) {
-                    EXPECT_EQ(result, expected.row)
-                        << way << " rows " << rows << " round " << round;
-                    EXPECT_EQ(tableLetters(), expected.letters)
-                        << way << " rows " << rows << " round " << round;
-                });
                 lossless += expected.row != -1;
                 loadProblem(problem);
                 buildTable();
@@ -1015,13 +993,8 @@ TEST(ChaseProperties, EndsAsTheChaseByGroupsDoesOnCostlyShapes) {
         {"twins", shapes::hostile("twins", 300, 300, bytes)},
         {"empty-left", shapes::hostile("empty-left", 300, 300, bytes)}};
     for (const auto &[name, problem] : problems) {
-        loadProblem(problem);
-        const ReferenceOutcome expected = referenceChaseByGroups(
-            dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-        chaseEachWay(problem, [&, &name = name](const char *way, int result) {
-            EXPECT_EQ(result, expected.row) << way << ' ' << name;
-            EXPECT_EQ(tableLetters(), expected.letters) << way << ' ' << name;
-        });
+        SCOPED_TRACE(name);
+        expectEndsAsTheChaseByGroups(problem, everyWay());
     }
 }
 
@@ -1161,13 +1134,7 @@ TEST(ChaseProperties, RowsThatComeToAgreeLaterAreMadeToAgreeOnTheRightSide) {
     for (char side : {'S', 'T'})
         for (char w : {'W', 'X', 'Y', 'V'})
             problem += std::string{'Z', ',', side, '-', '>', w, '\n'};
-    loadProblem(problem);
-    const ReferenceOutcome expected = referenceChaseByGroups(
-        dek, fuggbal.copies(), fuggjobb.copies(), static_cast<int>(tfrom.size()));
-    chaseEachWay(problem, [&](const char *way, int result) {
-        EXPECT_EQ(result, expected.row) << way;
-        EXPECT_EQ(tableLetters(), expected.letters) << way;
-    });
+    expectEndsAsTheChaseByGroups(problem, everyWay());
 }
 
 // What a watcher hears of the chase is a faithful account: replayed from

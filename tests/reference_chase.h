@@ -8,7 +8,6 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +18,7 @@ struct ReferenceOutcome {
     // The final tableau's symbols, row by row, 0 for "a": only the chase by
     // groups gives them. The names are its own; which cells agree is not.
     std::vector<std::vector<int>> symbols;
+    int passes; // how many passes ran, the last one included
 };
 
 inline ReferenceOutcome referenceChase(const std::vector<std::vector<int>> &components,
@@ -42,7 +42,7 @@ inline ReferenceOutcome referenceChase(const std::vector<std::vector<int>> &comp
         }
         return result;
     };
-    for (;;) {
+    for (int pass = 1;; ++pass) {
         bool changed = false;
         for (int d = 0; d < dependencies; ++d)
             for (int j = 0; j < rows; ++j)
@@ -68,74 +68,107 @@ inline ReferenceOutcome referenceChase(const std::vector<std::vector<int>> &comp
         const std::vector<std::string> table = letters();
         for (int r = 0; r < rows; ++r)
             if (table[r] == std::string(columns, 'a'))
-                return {r, table, {}};
+                return {r, table, {}, pass};
         if (!changed)
-            return {-1, table, {}};
+            return {-1, table, {}, pass};
     }
 }
 
 // The same chase for tableaux too large to visit every pair: within one
 // dependency's sweep no left-side symbol changes (a column on both sides
-// already agrees), so every row is merged with the first row that agrees
-// with it on the left side, and the rows of each symbol are listed, so that
-// a merge relabels the smaller list (or turns the other into "a"). The
-// tests check it against the plain chase on small problems.
+// already agrees), so the rows are sorted by their left-side symbols and
+// every row is merged with the first row of its run. The rows of each
+// symbol form a ring, so that a merge relabels the smaller ring (or turns
+// the other into "a") and joins the two. Three ints a cell, no list a
+// symbol. The tests check it against the plain chase on small problems.
 inline ReferenceOutcome referenceChaseByGroups(const std::vector<std::vector<int>> &components,
                                                const std::vector<std::vector<int>> &left,
                                                const std::vector<std::vector<int>> &right,
                                                int columns) {
     const int rows = static_cast<int>(components.size());
-    // cell[r][c]: 0 for "a", else a "b" symbol; holders[c][s]: rows holding s
-    std::vector<std::vector<int>> cell(rows, std::vector<int>(columns));
-    std::vector<std::vector<std::vector<int>>> holders(columns,
-                                                       std::vector<std::vector<int>>(rows + 1));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
-            cell[r][c] = r + 1;
-        for (int c : components[r])
-            cell[r][c] = 0;
-        for (int c = 0; c < columns; ++c)
-            holders[c][cell[r][c]].push_back(r);
+    // Column c: cell[c][r] is row r's symbol, 0 for "a", else a "b";
+    // next[c][r] the next row of its symbol's ring; count[c][s] the rows
+    // holding s.
+    std::vector<std::vector<int>> cell(columns), next(columns), count(columns);
+    for (int c = 0; c < columns; ++c) {
+        cell[c].resize(rows);
+        next[c].resize(rows);
+        count[c].assign(rows + 1, 1);
+        count[c][0] = 0;
+        for (int r = 0; r < rows; ++r) {
+            cell[c][r] = r + 1;
+            next[c][r] = r;
+        }
     }
+    std::vector<int> firstA(columns, -1); // a row of the ring of "a", or -1
+    for (int r = 0; r < rows; ++r)
+        for (int c : components[r]) {
+            if (cell[c][r] == 0)
+                continue;
+            count[c][r + 1] = 0;
+            cell[c][r] = 0;
+            ++count[c][0];
+            if (firstA[c] != -1)
+                std::swap(next[c][r], next[c][firstA[c]]);
+            firstA[c] = r;
+        }
     auto merge = [&](int c, int x, int y) {
-        int keep = cell[x][c], drop = cell[y][c];
+        int keep = cell[c][x], drop = cell[c][y];
         if (keep == drop)
             return false;
-        if (drop == 0 || (keep != 0 && holders[c][keep].size() < holders[c][drop].size()))
+        if (drop == 0 || (keep != 0 && count[c][keep] < count[c][drop])) {
             std::swap(keep, drop);
-        for (int r : holders[c][drop]) {
-            cell[r][c] = keep;
-            holders[c][keep].push_back(r);
+            std::swap(x, y);
         }
-        holders[c][drop].clear();
+        int r = y; // relabel the ring of y, then join the two rings
+        do {
+            cell[c][r] = keep;
+            r = next[c][r];
+        } while (r != y);
+        std::swap(next[c][x], next[c][y]);
+        count[c][keep] += count[c][drop];
+        count[c][drop] = 0;
         return true;
     };
-    for (;;) {
+    std::vector<int> order(rows);
+    for (int pass = 1;; ++pass) {
         bool changed = false;
         for (std::size_t d = 0; d < left.size(); ++d) {
-            std::map<std::vector<int>, int> first;
-            for (int r = 0; r < rows; ++r) {
-                std::vector<int> key;
-                for (int c : left[d])
-                    key.push_back(cell[r][c]);
-                const auto entry = first.emplace(std::move(key), r);
-                if (!entry.second)
-                    for (int c : right[d])
-                        changed = merge(c, entry.first->second, r) || changed;
+            const std::vector<int> &key = left[d];
+            for (int r = 0; r < rows; ++r)
+                order[r] = r;
+            std::stable_sort(order.begin(), order.end(), [&](int j, int k) {
+                for (int c : key)
+                    if (cell[c][j] != cell[c][k])
+                        return cell[c][j] < cell[c][k];
+                return false;
+            });
+            for (int at = 0, first = 0; at < rows; ++at) {
+                const int r = order[at];
+                bool same = at > 0;
+                for (std::size_t i = 0; same && i < key.size(); ++i)
+                    same = cell[key[i]][r] == cell[key[i]][order[first]];
+                if (!same) {
+                    first = at;
+                    continue;
+                }
+                for (int c : right[d])
+                    changed = merge(c, order[first], r) || changed;
             }
         }
-        std::vector<std::string> table;
-        int complete = -1;
+        ReferenceOutcome outcome{-1, {}, std::vector<std::vector<int>>(rows), pass};
         for (int r = 0; r < rows; ++r) {
             std::string text;
-            for (int c = 0; c < columns; ++c)
-                text += cell[r][c] == 0 ? 'a' : 'b';
-            if (complete == -1 && text == std::string(columns, 'a'))
-                complete = r;
-            table.push_back(std::move(text));
+            for (int c = 0; c < columns; ++c) {
+                text += cell[c][r] == 0 ? 'a' : 'b';
+                outcome.symbols[r].push_back(cell[c][r]);
+            }
+            if (outcome.row == -1 && text == std::string(columns, 'a'))
+                outcome.row = r;
+            outcome.letters.push_back(std::move(text));
         }
-        if (complete != -1 || !changed)
-            return {complete, table, cell};
+        if (outcome.row != -1 || !changed)
+            return outcome;
     }
 }
 
