@@ -307,7 +307,9 @@ struct FoundRecord {
     int allAGroup = -1;                // the sweep's allAGroup when it ended
     std::vector<std::size_t> readFrom; // where the sweep began to read: its readUpTo, then its
                                        //   readATo; zero throughout when it swept all rows
-    std::size_t tookUp = 0;            // rules of its left side that took it up, it included
+    std::size_t tookUp = 0;            // rules of its left side that took it up, it included,
+                                       //   each counted once (see Rules::tookRecord)
+    std::uint64_t id = 0;              // new for each record made
     bool joined = false;               // its pairs were joined in KnownAgreement
     std::uint64_t checkedAt = ~std::uint64_t{0}; // KnownAgreement::unions when its pairs
     bool allKnown = false;                       //   were last checked, and whether each
@@ -438,6 +440,9 @@ struct Rules {
                                               //   another now, u builds its own anew
     std::uint64_t versions = 0;               // the latest version given to a table
     std::vector<int> allAGroup;               // allAGroup[u]: see above
+    std::vector<std::uint64_t> tookRecord;    // tookRecord[u]: the FoundRecord::id of the record
+                                              //   rule u last made or took up
+    std::uint64_t recordsMade = 0;            // the latest FoundRecord::id given
     std::uint64_t hashStart = 0;              // where hashRow starts: from the problem's bytes
     std::vector<int> leftOf;                  // leftOf[u]: rule u's left side, numbered
     std::vector<AllAGroupRecord> allAGroups;  // allAGroups[leftOf[u]]: see AllAGroupRecord
@@ -1838,6 +1843,7 @@ void prepareRules() {
     rules.groups.assign(count, noTable);
     rules.groupsVersion.assign(count, 0);
     rules.allAGroup.assign(count, -1);
+    rules.tookRecord.assign(count, 0);
     prepareRevisits();
     findCoveringRules();
     findAgreementSets(leftCount);
@@ -2920,6 +2926,14 @@ void joinOnceAllTookUp(FoundRecord &record) {
     }
 }
 
+// Rule u took record up: counted once, however many of its lines do.
+void tookUpRecord(int u, FoundRecord &record) {
+    if (rules.tookRecord[u] != record.id) {
+        rules.tookRecord[u] = record.id;
+        ++record.tookUp;
+    }
+}
+
 // Whether a rule that began to read at `from` had read at least as far as
 // one that began at `than` (see FoundRecord::readFrom).
 bool readAtLeast(const std::vector<std::size_t> &from, const std::vector<std::size_t> &than) {
@@ -3178,7 +3192,7 @@ int joinWaiting(int u, int d) {
     if (takeTable)
         rules.tables.hold(rules.groups[u], record.after);
     if (replay) {
-        ++record.tookUp;
+        tookUpRecord(u, record);
     } else {
         record.leftSide = rules.leftOf[u];
         record.epoch = epoch;
@@ -3189,6 +3203,8 @@ int joinWaiting(int u, int d) {
         record.allAGroup = rules.allAGroup[u];
         record.readFrom = sweep.readFrom;
         record.tookUp = 1;
+        record.id = ++rules.recordsMade;
+        rules.tookRecord[u] = record.id;
         record.joined = false;
         record.checkedAt = ~std::uint64_t{0};
         record.unknownAt = ~std::uint64_t{0};
@@ -3276,7 +3292,7 @@ bool agreesByRecord(int u) {
     rules.groupsVersion[u] = versionOf(rules.groups[u]);
     rules.swept[u] = 1;
     markReadToEnd(u);
-    ++record.tookUp;
+    tookUpRecord(u, record);
     // Every pair is known to agree already: joining them would change nothing.
     record.joined = true;
     return true;
@@ -3457,6 +3473,10 @@ bool coveredNow(int u) {
 // left side only ever join symbols, and rows that agree on the right side
 // keep agreeing; its own merges touch no left-side column.
 int sweepRule(int u, int d) {
+    // Counted once among the settled rules of its left side: a pass that
+    // visits every line visits a settled rule again.
+    if (rules.swept[u] == settled)
+        return 0;
     if (fastPaths.settleRules && oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
         ++agreement.settledOf[rules.leftOf[u]];
@@ -4298,11 +4318,12 @@ int chaseKeptRows() {
     view.on = true;
     // With the columns written and not read, the complete row was looked
     // for among all rows.
-    int found = complete != -1 ? twins.kept[static_cast<std::size_t>(complete)] : -1;
+    int found = complete;
     if (writtenOnly.on) {
         giveWrittenOnly(toTurn);
         writtenOnly = WrittenOnly();
-        found = complete;
+    } else if (complete != -1) {
+        found = twins.kept[static_cast<std::size_t>(complete)];
     }
     if (!fastPaths.classCells)
         spreadClassCells();

@@ -3,6 +3,7 @@
 #include "lossless_core.h"
 
 #include "case_name.h"
+#include "chase_expectations.h"
 #include "chase_ways.h"
 #include "reference_chase.h"
 #include "tableau_checks.h"
@@ -381,6 +382,25 @@ TEST(ChaseRestarts, AChaseEndsAlikeWhateverRanBefore) {
         EXPECT_EQ(runChase(), alone) << before;
         EXPECT_EQ(tableLetters(), letters) << before;
     }
+}
+
+// With some fast paths off, a pass visits lines whose rules have nothing new
+// to do; those visits change nothing. A rule settled stays counted once
+// among the settled rules of its left side, and a rule on two lines takes
+// up a record once: counted twice, the rows of a record were taken as
+// known to agree on the right side of a rule that had not merged them yet
+// (B->E,F,G below, and B->A).
+TEST(FastPathSwitches, RulesVisitedAgainAreCountedOnce) {
+    ChaseWay together{"revisits, incremental sweeps, implications and settling off", FastPaths()};
+    together.paths.revisits = false;
+    together.paths.incrementalSweeps = false;
+    together.paths.columnImplications = false;
+    together.paths.settleRules = false;
+    std::vector<ChaseWay> ways = everyWay();
+    ways.push_back(together);
+    for (const char *problem : {"A\nA\n\n->C\nB->C\nX->B\nB->E\n->D\nB->F,G\n->X\n",
+                                "P\nA\n\n->B\nB->W,C,X,Y\n->B\nB->W,C,X,Y\n->B\nB->A\n"})
+        expectEndsAsTheChaseByGroups(problem, ways);
 }
 
 } // namespace

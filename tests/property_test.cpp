@@ -11,6 +11,7 @@
 // - the tool ends in the same state as the chase read plainly (every
 //   ordered pair, every pass): the same row, the same "a"/"b" tableau.
 
+#include "chase_expectations.h"
 #include "chase_ways.h"
 #include "lossless_core.h"
 #include "problem_shapes.h"
