@@ -1824,6 +1824,50 @@ void prepareRevisits() {
     revisits.unmarked.assign(mezon, std::vector<int>());
 }
 
+// A tableau chased before, by rules that did not read column c or watch
+// it on a wide left side (a chase of the rows kept, whose right sides lack
+// the columns written and not read, or of another problem's rules), is
+// chased now by rules that do. What the books kept of c only for those that
+// read or watch it is made up from the cells.
+//
+// Watched from now on: every block of c counts as turned now, so that the
+// rows with "a" throughout a wide left side over c are ANDed anew.
+void watchFromNow(int c) {
+    ++allA.turns;
+    std::fill(allA.turnAt.begin() + static_cast<std::ptrdiff_t>(c) * ab.gapWords,
+              allA.turnAt.begin() + static_cast<std::ptrdiff_t>(c + 1) * ab.gapWords, allA.turns);
+    allA.lastTurn[c] = allA.turns;
+}
+
+// Read from now on: a written-out column's links are resolved, each cell
+// holding its symbol and each symbol's first row its count, as a column
+// that is read keeps them; and the rows that share a "b" there are found
+// from sharedBits, set for each, as the log of them was never kept.
+void readFromNow(int c) {
+    if (bs.linked[c]) {
+        std::vector<int> &held = t[c];
+        std::vector<int> of(static_cast<std::size_t>(dekn), cellA);
+        for (int r = 0; r < dekn; ++r)
+            if (!holdsA(r, c))
+                of[static_cast<std::size_t>(r)] = bSymbol(c, r);
+        for (int r = 0; r < dekn; ++r) {
+            const int s = of[static_cast<std::size_t>(r)];
+            held[r] = s == cellA ? cellA : s == r + 1 ? 0 : s;
+        }
+        for (int r = 0; r < dekn; ++r)
+            if (const int s = of[static_cast<std::size_t>(r)]; s != cellA)
+                --held[s - 1];
+        bs.linked[c] = 0;
+    }
+    for (int r = 0; r < dekn; ++r)
+        if (!holdsA(r, c) && !aloneWithB(r, c) && !bs.sharedBits.test(c, r)) {
+            bs.sharedBits.set(c, r);
+            ++bs.sharedRows[c];
+        }
+    logs.sharingDropped[c] = 1;
+    std::vector<int>().swap(logs.bChanges[c]);
+}
+
 void prepareRules() {
     ruleBook = RuleBook();
     sweep.turnedMark.assign(ab.gapWords, 0);
@@ -1832,11 +1876,11 @@ void prepareRules() {
     const std::size_t count = rules.ruleLeft.size();
     rules.allAGroups.assign(leftCount, AllAGroupRecord());
     allASlots.slotOf.assign(leftCount, -1);
-    allA.watched.assign(mezon, 0);
+    std::vector<char> watched(static_cast<std::size_t>(mezon), 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
         if (rules.ruleLeft[u].size() > 2)
             for (int c : rules.ruleLeft[u])
-                allA.watched[c] = 1;
+                watched[c] = 1;
     rules.swept.assign(count, 0);
     rules.readUpToAll.assign(rules.ruleLeft.totalColumns(), 0);
     rules.readAToAll.assign(rules.ruleLeft.totalColumns(), 0);
@@ -1854,10 +1898,18 @@ void prepareRules() {
     for (std::size_t u = 0; u < count; ++u)
         implications.oneLeft[u] = rules.ruleLeft[u].size() == 1;
     // Nothing is logged yet: the chase starts after this.
-    logs.read.assign(mezon, 0);
+    std::vector<char> read(static_cast<std::size_t>(mezon), 0);
     for (std::size_t u = 0; u < rules.ruleLeft.size(); ++u)
         for (int c : rules.ruleLeft[u])
-            logs.read[c] = 1;
+            read[c] = 1;
+    for (int c = 0; c < mezon; ++c) {
+        if (watched[c] && !allA.watched[c])
+            watchFromNow(c);
+        if (read[c] && !logs.read[c])
+            readFromNow(c);
+    }
+    allA.watched = std::move(watched);
+    logs.read = std::move(read);
 }
 
 // What column c holding symbol s adds to the hash of a row. The parts are
@@ -3479,7 +3531,13 @@ int sweepRule(int u, int d) {
         return 0;
     if (fastPaths.settleRules && oneSymbolEach(rules.ruleRight[u])) {
         rules.swept[u] = settled; // its right side agrees in every row, now and from now on
-        ++agreement.settledOf[rules.leftOf[u]];
+        const int l = rules.leftOf[u];
+        ++agreement.settledOf[l];
+        // Counted among the settled now, no longer among those that took
+        // its left side's record up (see joinOnceAllTookUp).
+        FoundRecord &record = rules.found[static_cast<std::size_t>(l) % rules.found.size()];
+        if (record.leftSide == l && rules.tookRecord[u] == record.id && record.tookUp > 0)
+            --record.tookUp;
         return 0;
     }
     // Its invariant holds through the rule that covers it. The logs it has
@@ -3730,6 +3788,9 @@ int writtenOnlyComplete() {
     return lowest < w.rows ? lowest : -1;
 }
 
+int heldSymbol(int r, int c); // with the end of a chase of twins, below
+#include "chase_invariants.h"
+
 // One pass over the dependencies, in order; returns 1 when a cell changed.
 // The lines of rules not due are passed over: their visits would change
 // nothing (see Revisits).
@@ -3751,6 +3812,7 @@ int sweepPass() {
             for (int c : rules.ruleRight[u])
                 if (logs.lastMerge[c] > before)
                     markDue(c, d);
+        checkAfterSweep(u);
     }
     if (writtenOnly.on)
         takeWrittenLines(fuggn);
@@ -3799,6 +3861,7 @@ int chasePasses() {
         const int complete = writtenOnly.givenUp ? -1
                              : writtenOnly.on    ? writtenOnlyComplete()
                                                  : checkRowA();
+        checkAfterPass(complete != -1 || writtenOnly.givenUp || !changed);
         if (complete != -1 || writtenOnly.givenUp)
             return complete;
         if (!changed)
@@ -4424,11 +4487,16 @@ void spreadClassCells() {
 int doMainLoop() {
     spreadClassCells();
     chasePlan = ChasePlan();
+    int result;
     if (fastPaths.leaveTwinsOut && watchPass == nullptr && watchMerge == nullptr &&
-        logs.mergesMade == 0 && leaveRowsOut())
-        return chaseKeptRows();
-    chasePlan = ChasePlan();
-    return chasePasses();
+        logs.mergesMade == 0 && leaveRowsOut()) {
+        result = chaseKeptRows();
+        checkAfterChase();
+    } else {
+        chasePlan = ChasePlan();
+        result = chasePasses();
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------

@@ -389,7 +389,8 @@ TEST(ChaseRestarts, AChaseEndsAlikeWhateverRanBefore) {
 // among the settled rules of its left side, and a rule on two lines takes
 // up a record once: counted twice, the rows of a record were taken as
 // known to agree on the right side of a rule that had not merged them yet
-// (B->E,F,G below, and B->A).
+// (B->E,F,G below, and B->A). So were they where a rule that took the
+// record up was settled after (D,B,E->Y, before D,B,E->W had its turn).
 TEST(FastPathSwitches, RulesVisitedAgainAreCountedOnce) {
     ChaseWay together{"revisits, incremental sweeps, implications and settling off", FastPaths()};
     together.paths.revisits = false;
@@ -399,7 +400,9 @@ TEST(FastPathSwitches, RulesVisitedAgainAreCountedOnce) {
     std::vector<ChaseWay> ways = everyWay();
     ways.push_back(together);
     for (const char *problem : {"A\nA\n\n->C\nB->C\nX->B\nB->E\n->D\nB->F,G\n->X\n",
-                                "P\nA\n\n->B\nB->W,C,X,Y\n->B\nB->W,C,X,Y\n->B\nB->A\n"})
+                                "P\nA\n\n->B\nB->W,C,X,Y\n->B\nB->W,C,X,Y\n->B\nB->A\n",
+                                "P\nB\n\nD,B,E->W\nX->E\nD,B,E->Y\n->B\nD,B,E->Y\n->D\n"
+                                "D,B,E->U,V\n->X\n"})
         expectEndsAsTheChaseByGroups(problem, ways);
 }
 
