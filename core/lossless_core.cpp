@@ -37,6 +37,8 @@ int runChase() {
 
 int chasePassCount() { return chasePlan.passes; }
 
+const ChaseStats &chaseStats() { return chasePlan.stats; }
+
 int symbolAt(int r, int c) { return heldSymbol(r, c); }
 
 std::vector<int> rowsSharing(int r, int c) {

@@ -83,6 +83,10 @@ int runChase();
 // of the whole tableau.
 int chasePassCount();
 
+// How often the latest run of doMainLoop, and the steps after it, took
+// some of the chase's paths.
+const ChaseStats &chaseStats();
+
 // The symbol in row r, column c of the tableau: cellA for "a"; right after
 // buildTable, a "b" cell of row r holds r + 1, in every column.
 int symbolAt(int r, int c);

@@ -174,6 +174,21 @@ constexpr std::uint64_t lookUpCost = 8, lineBudgetPerCell = 16, rowBudgetShare =
                         budgetExtra = 4096;
 } // namespace thresholds
 
+// How often the chase took some of its paths, counted for each run of
+// doMainLoop (and the steps after it), so that a test can tell on which
+// side of a threshold its problem fell.
+struct ChaseStats {
+    int rowsChased = 0;                   // rows of the tableau the rules were last chased on
+    int restarts = 0;                     // chases of the rows kept given up and started again
+    bool writtenOnly = false;             // the columns written and not read were chased apart
+    std::uint64_t logsDropped = 0;        // change logs dropped, whole or their older half
+    std::uint64_t sharingDropped = 0;     // lists of rows sharing a "b" given up for the bits
+    std::uint64_t writtenOut = 0;         // columns written out as arrays, in all
+    std::uint64_t writtenOutForFound = 0; // of them, at once for the rows a group found
+    std::uint64_t bucketSweeps = 0;       // sweeps of all rows that found the groups in buckets
+    std::uint64_t wholeColumns = 0;       // columns that came to one "b" held whole
+};
+
 // The switches of the chase under way: all on, as a run of the tool has
 // them.
 extern FastPaths fastPaths;

@@ -688,6 +688,7 @@ struct ChasePlan {
     Twins twins;
     WrittenOnly writtenOnly;
     int passes = 0; // the passes the latest chase of the rules ran, the last one included
+    ChaseStats stats;
 };
 TableauBook tableauBook;
 RuleBook ruleBook;
@@ -1022,6 +1023,7 @@ void forgetMerged(int r, int c) {
 // symbol it started with, alone in its ring, unless merged holds another or
 // it holds "a"; the rows holding each symbol are counted where it started.
 void writeOut(int c) {
+    ++chasePlan.stats.writtenOut;
     std::vector<int> held(dekn, -1), ring(dekn);
     std::iota(ring.begin(), ring.end(), 0);
     for (std::size_t i = 0; i < ab.words; ++i) {
@@ -1083,6 +1085,7 @@ void logTo(std::vector<int> &log, std::size_t &before, int r, bool keepNewer) {
     if (log.size() > static_cast<std::size_t>(dekn) / thresholds::logShare + thresholds::logExtra) {
         const std::size_t dropped = keepNewer ? log.size() / 2 : log.size();
         before += dropped;
+        ++chasePlan.stats.logsDropped;
         log.erase(log.begin(), log.begin() + static_cast<std::ptrdiff_t>(dropped));
     }
 }
@@ -1255,6 +1258,7 @@ void logSharing(int r, int c) {
     logs.bChangesKept[c] = log.size();
     if (log.size() > ab.words + thresholds::sharingGiveUpExtra) {
         logs.sharingDropped[c] = 1;
+        ++chasePlan.stats.sharingDropped;
         std::vector<int>().swap(log);
     }
 }
@@ -2413,8 +2417,10 @@ inline void writeOutForFound(int c, int target) {
     if (t[c].empty() && bs.whole[c] == 0 && !holdsA(target, c) &&
         (!fastPaths.keepApart ||
          sweep.found.size() > static_cast<std::size_t>(dekn) / thresholds::writeOutFoundShare +
-                                  thresholds::writeOutFoundExtra))
+                                  thresholds::writeOutFoundExtra)) {
+        ++chasePlan.stats.writtenOutForFound;
         writeOut(c);
+    }
 }
 
 // When the rows found, target among them, are every row without "a" in
@@ -2432,6 +2438,7 @@ bool joinWhole(int c, int target) {
         std::find(found.begin(), found.end(), target) == found.end())
         return false;
     const int merges = static_cast<int>(found.size()) - 1;
+    ++chasePlan.stats.wholeColumns;
     bs.whole[c] = target + 1; // alone, with the symbol it started with
     bs.symbols[c] -= merges;
     logs.mergesMade += static_cast<std::uint64_t>(merges);
@@ -3092,6 +3099,7 @@ int joinEachToStart(int u, int d, FoundRecord &record) {
 // costs a hash, a probe and the symbols of the row it finds. The merges
 // come in another order than the rows', and end the same.
 int joinEachInBuckets(int u, int d, FoundRecord &record) {
+    ++chasePlan.stats.bucketSweeps;
     Buckets &b = sweep.buckets;
     // With one column varied, a bucket is a group.
     const int x = sweep.varied[0], z = sweep.varied.size() > 1 ? sweep.varied[1] : -1;
@@ -3839,6 +3847,7 @@ int checkRowA() { return ab.completeRow < dekn ? ab.completeRow : -1; }
 // number is returned) or changes nothing (-1).
 int chasePasses() {
     prepareRules();
+    chasePlan.stats.rowsChased = dekn;
     sweep.rowMark.assign(dekn, 0);
     std::vector<std::size_t> passStart(mezon), aPassStart(mezon);
     for (int pass = 1;; ++pass) {
@@ -4144,6 +4153,7 @@ void planWrittenOnly() {
     w.rowBudget = static_cast<std::uint64_t>(rows) * columns / thresholds::rowBudgetShare +
                   thresholds::budgetExtra;
     w.on = true;
+    chasePlan.stats.writtenOnly = true;
 }
 
 // Whether the chase is to run on the rows kept (see Twins), and with which
@@ -4299,6 +4309,7 @@ int chaseKeptRows() {
     // Given up, the chase starts again, by the full key's classes or of
     // every row.
     if (writtenOnly.givenUp && complete == -1) {
+        ++chasePlan.stats.restarts;
         dek = std::move(twins.components);
         twins.components.clear();
         dekn = rows;
