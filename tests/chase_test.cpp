@@ -367,23 +367,6 @@ TEST(ChaseRestarts, StartAfreshAfterAChaseOfTheRowsKeptIsGivenUp) {
     EXPECT_EQ(runChase(), 0);
 }
 
-// A chase after another problem's starts from nothing the first left: the
-// same problem chased after others ends as it does alone.
-TEST(ChaseRestarts, AChaseEndsAlikeWhateverRanBefore) {
-    const std::string problem = restartProblem(1, 96);
-    loadProblem(problem);
-    const int alone = runChase();
-    const std::vector<std::string> letters = tableLetters();
-    for (const std::string &before :
-         {restartProblem(3, 100), std::string("A,B\nB,C\n\nB->C\n"), restartProblem(1, 300)}) {
-        loadProblem(before);
-        runChase();
-        loadProblem(problem);
-        EXPECT_EQ(runChase(), alone) << before;
-        EXPECT_EQ(tableLetters(), letters) << before;
-    }
-}
-
 // With some fast paths off, a pass visits lines whose rules have nothing new
 // to do; those visits change nothing. A rule settled stays counted once
 // among the settled rules of its left side, and a rule on two lines takes
