@@ -1,0 +1,407 @@
+// Problems that sit one step either side of a threshold of the chase's fast
+// paths, their sizes worked out from the constants in thresholds:: so that
+// they follow a threshold that moves. Each generator says which side its
+// problem falls on, from its own count of rows and classes; the tests check
+// that the chase agrees, and that it ends as the chase by groups does.
+#pragma once
+
+#include "lossless_core.h"
+#include "problem_shapes.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace thresholdShapes {
+
+// A problem by attribute numbers: each row the attributes of its
+// component, each line a dependency's two sides. Numbers index
+// shapes::usableBytes().
+struct Problem {
+    std::vector<std::vector<int>> rows;
+    std::vector<std::pair<std::vector<int>, std::vector<int>>> lines;
+
+    void line(std::vector<int> left, std::vector<int> right) {
+        lines.emplace_back(std::move(left), std::move(right));
+    }
+
+    std::string text() const {
+        const std::vector<char> bytes = shapes::usableBytes();
+        std::string text;
+        for (const std::vector<int> &row : rows) {
+            std::string component;
+            for (int a : row)
+                component += std::string(component.empty() ? "" : ",") + bytes.at(a);
+            // An empty line would end the components.
+            text += (component.empty() ? std::string(",") : component) + '\n';
+        }
+        text += '\n';
+        for (const auto &[left, right] : lines)
+            text += shapes::dependency(left, right, bytes);
+        return text;
+    }
+
+    // The tableau's columns: the attributes met anywhere.
+    std::size_t columns() const {
+        std::set<int> met;
+        for (const std::vector<int> &row : rows)
+            met.insert(row.begin(), row.end());
+        for (const auto &[left, right] : lines) {
+            met.insert(left.begin(), left.end());
+            met.insert(right.begin(), right.end());
+        }
+        return met.size();
+    }
+
+    // Whether some line names every attribute a row holds: the counts of
+    // classes below hold only then, as a row that held a column none names
+    // would be sorted by whether it holds all such columns.
+    bool namesEvery() const {
+        std::set<int> named;
+        for (const auto &[left, right] : lines) {
+            named.insert(left.begin(), left.end());
+            named.insert(right.begin(), right.end());
+        }
+        for (const std::vector<int> &row : rows)
+            for (int a : row)
+                if (named.count(a) == 0)
+                    return false;
+        return true;
+    }
+
+    // The rows a chase of twins keeps, two of each class: rows are of one
+    // class when their components hold the same attributes but for those
+    // passed over.
+    std::size_t keptRows(const std::set<int> &passedOver = {}) const {
+        std::map<std::set<int>, std::size_t> classes;
+        for (const std::vector<int> &row : rows) {
+            std::set<int> key;
+            for (int a : row)
+                if (passedOver.count(a) == 0)
+                    key.insert(a);
+            ++classes[key];
+        }
+        std::size_t kept = 0;
+        for (const auto &entry : classes)
+            kept += std::min<std::size_t>(2, entry.second);
+        return kept;
+    }
+
+    // The attributes on some right side and on no left side.
+    std::set<int> writtenOnly() const {
+        std::set<int> read, written;
+        for (const auto &[left, right] : lines) {
+            read.insert(left.begin(), left.end());
+            written.insert(right.begin(), right.end());
+        }
+        std::set<int> only;
+        for (int a : written)
+            if (read.count(a) == 0)
+                only.insert(a);
+        return only;
+    }
+};
+
+// The attributes of those numbered first to first + count - 1 whose bits
+// are set in n.
+inline std::vector<int> bitsOf(std::size_t n, int first, int count) {
+    std::vector<int> held;
+    for (int b = 0; b < count; ++b)
+        if ((n >> b) & 1u)
+            held.push_back(first + b);
+    return held;
+}
+
+inline int bitsFor(std::size_t n) {
+    int bits = 0;
+    while ((std::size_t{1} << bits) < n)
+        ++bits;
+    return bits;
+}
+
+// Every row holds, from attribute `first` on, the bits of its own number:
+// no two rows are twins, so that the whole tableau is chased and the
+// thresholds that count its rows count all of them. No row holds every
+// bit, and none is complete by them. A line with an empty right side names
+// those attributes and merges nothing.
+inline void tellRowsApart(Problem &problem, int first) {
+    const int bits = bitsFor(problem.rows.size() + 1);
+    for (std::size_t r = 0; r < problem.rows.size(); ++r) {
+        const std::vector<int> held = bitsOf(r, first, bits);
+        problem.rows[r].insert(problem.rows[r].end(), held.begin(), held.end());
+    }
+    problem.line(bitsOf((std::size_t{1} << bits) - 1, first, bits), {});
+}
+
+// Rows in classes such that a chase of twins keeps `kept` of them: four
+// large classes of one attribute each, and singletons holding two or three
+// of twenty attributes, some with Z too, in an order shuffled by the seed.
+// A backward chain over the twenty, then from the last to Z and from Z into
+// the middle, so that every column is read and what the rows hold spreads
+// over many passes.
+inline Problem twinClasses(std::size_t rows, std::size_t kept, unsigned seed) {
+    const int attributes = 20, z = attributes;
+    const std::size_t large = 4, singletons = kept - 2 * large;
+    std::mt19937 random(seed);
+    std::set<std::vector<int>> drawn;
+    while (drawn.size() < singletons) {
+        std::set<int> held;
+        const std::size_t size = std::uniform_int_distribution<std::size_t>(2, 3)(random);
+        while (held.size() < size)
+            held.insert(std::uniform_int_distribution<int>(0, attributes - 1)(random));
+        if (std::uniform_int_distribution<int>(0, 1)(random) == 1)
+            held.insert(z);
+        drawn.insert(std::vector<int>(held.begin(), held.end()));
+    }
+    Problem problem;
+    problem.rows.assign(drawn.begin(), drawn.end());
+    const std::vector<std::vector<int>> largeClasses = {{z}, {0}, {1}, {2}};
+    for (std::size_t r = 0; problem.rows.size() < rows; ++r)
+        problem.rows.push_back(largeClasses[r % large]);
+    std::shuffle(problem.rows.begin(), problem.rows.end(), random);
+    for (int a = attributes - 2; a >= 0; --a)
+        problem.line({a}, {a + 1});
+    problem.line({attributes - 1}, {z});
+    problem.line({z}, {attributes / 2});
+    return problem;
+}
+
+// Attribute numbers of the problems over columns written and not read.
+struct WrittenColumns {
+    int first, count;
+    std::vector<int> all() const { return bitsOf((std::size_t{1} << count) - 1, first, count); }
+};
+
+// `rows` rows in `groups` groups, chained backward over the attributes
+// 0 to groups (group g holds g and g + 1), the last attribute determining
+// six columns that no left side holds. The classes of a group differ in
+// those columns alone, so that passing them over keeps two rows a group.
+// The full key keeps `fullKept` rows, two of each class, and one of a
+// class of one where fullKept is odd; the other classes share the rows out
+// evenly.
+inline Problem writtenApart(std::size_t rows, std::size_t fullKept, int groups) {
+    const WrittenColumns written{groups + 1, 6};
+    const std::size_t pairs = fullKept / 2, single = fullKept % 2;
+    std::vector<std::vector<int>> classes;
+    for (std::size_t k = 0; k < pairs + single; ++k) {
+        const int g = static_cast<int>(k % static_cast<std::size_t>(groups));
+        std::vector<int> row{g, g + 1};
+        const std::vector<int> held =
+            bitsOf(k / static_cast<std::size_t>(groups), written.first, written.count);
+        row.insert(row.end(), held.begin(), held.end());
+        classes.push_back(row);
+    }
+    Problem problem;
+    // The class of one row first, then the rest in turn.
+    if (single == 1)
+        problem.rows.push_back(classes[0]);
+    for (std::size_t r = 0; problem.rows.size() < rows; ++r)
+        problem.rows.push_back(classes[single + r % pairs]);
+    for (int g = groups - 1; g >= 0; --g)
+        problem.line({g}, {g + 1});
+    problem.line({groups}, written.all());
+    return problem;
+}
+
+// Rows told apart by their bits, `shared` of them spread through the
+// tableau holding A: A -> B gives them one "b" in B, which B -> A reads,
+// or "a" where the last row (a holder) holds A and B. With laterA the
+// first of them holds D too, and D -> B, after A -> B, turns their shared
+// "b" "a" through the row D, B next to the last.
+struct SharedB {
+    static constexpr int a = 0, b = 1, d = 2, bits = 3;
+};
+
+inline Problem sharedB(std::size_t rows, std::size_t shared, bool holder, bool laterA) {
+    Problem problem;
+    problem.rows.assign(rows, {});
+    const std::size_t spread = rows - 2; // the last two are a holder's
+    for (std::size_t j = 0; j < shared; ++j)
+        problem.rows[j * spread / shared].push_back(SharedB::a);
+    if (holder)
+        problem.rows[rows - 1] = {SharedB::a, SharedB::b};
+    if (laterA) {
+        problem.rows[0].push_back(SharedB::d);
+        problem.rows[rows - 2] = {SharedB::d, SharedB::b};
+    }
+    tellRowsApart(problem, SharedB::bits);
+    problem.line({SharedB::a}, {SharedB::b});
+    if (laterA)
+        problem.line({SharedB::d}, {SharedB::b});
+    problem.line({SharedB::b}, {SharedB::a});
+    return problem;
+}
+
+// The problems of the budgets of the chase of columns written and not
+// read. Every row holds L; the classes by the columns read are {L, X},
+// {L, Y} and {L, X, Y}, X -> Y and Y -> X giving the first two the column
+// they lack in the first pass, and each row of a class holds a subset of
+// the written columns of its own; `repeated` rows more, alike, hold {L, X}
+// alone, so that the full key too leaves rows out.
+struct Budgets {
+    static constexpr int l = 0, q = 1, x = 2, y = 3;
+    static constexpr WrittenColumns written{4, 6};
+    static constexpr std::size_t perClass = 20;
+};
+
+inline Problem budgetRows(std::size_t repeated) {
+    Problem problem;
+    const std::vector<std::vector<int>> read = {
+        {Budgets::l, Budgets::x}, {Budgets::l, Budgets::y}, {Budgets::l, Budgets::x, Budgets::y}};
+    for (std::size_t i = 0; i < Budgets::perClass; ++i)
+        for (const std::vector<int> &of : read) {
+            std::vector<int> row = of;
+            const std::vector<int> held =
+                bitsOf(i + 1, Budgets::written.first, Budgets::written.count);
+            row.insert(row.end(), held.begin(), held.end());
+            problem.rows.push_back(row);
+        }
+    for (std::size_t i = 0; i < repeated; ++i)
+        problem.rows.push_back({Budgets::l, Budgets::x});
+    problem.line({Budgets::x}, {Budgets::y});
+    problem.line({Budgets::y}, {Budgets::x});
+    return problem;
+}
+
+// The lines of writtenOnly may cost, by its estimate, lookUpCost looks at
+// each row kept per left-side column, so many looks in all.
+inline std::uint64_t lineBudgetOf(const Problem &problem) {
+    const std::uint64_t kept = problem.keptRows(problem.writtenOnly());
+    return kept * problem.columns() * thresholds::lineBudgetPerCell + thresholds::budgetExtra;
+}
+
+// L -> every written column, then lines whose left sides start with Q,
+// which no row holds, to `width` = the sum of their left sides' sizes: the
+// estimate counts every left-side column, though each row kept is alone in
+// Q and the grouping stops there.
+inline Problem linesOfWidth(std::size_t width, std::size_t repeated) {
+    Problem problem = budgetRows(repeated);
+    problem.line({Budgets::l}, Budgets::written.all());
+    const std::vector<int> wide = {Budgets::q, Budgets::x, Budgets::y, Budgets::l};
+    for (std::size_t left = 1; left < width;) {
+        const std::size_t size = std::min(wide.size(), width - left);
+        problem.line({wide.begin(), wide.begin() + static_cast<std::ptrdiff_t>(size)},
+                     {Budgets::written.first});
+        left += size;
+    }
+    return problem;
+}
+
+// The widest lines the estimate lets through: one more and the columns
+// written and not read are not chased apart.
+inline std::size_t widestLines(std::size_t repeated) {
+    const Problem rows = linesOfWidth(2, repeated); // Q among the columns, as in any wider
+    const std::uint64_t kept = rows.keptRows(rows.writtenOnly());
+    return static_cast<std::size_t>(lineBudgetOf(rows) / (thresholds::lookUpCost * kept));
+}
+
+// `count` lines L -> one written column: every row kept holds "a" in L, and
+// each line groups them all and joins them in its column, one look a row
+// more than the estimate counts.
+inline Problem joiningLines(std::size_t count, std::size_t repeated) {
+    Problem problem = budgetRows(repeated);
+    for (std::size_t i = 0; i < count; ++i)
+        problem.line({Budgets::l},
+                     {Budgets::written.first + static_cast<int>(i % Budgets::written.count)});
+    return problem;
+}
+
+// The fewest such lines whose work goes past the budget, and the estimate
+// still lets them through.
+inline std::size_t joiningLinesOverBudget(std::size_t repeated) {
+    const Problem rows = joiningLines(Budgets::written.count, repeated); // every column written
+    const std::uint64_t kept = rows.keptRows(rows.writtenOnly());
+    return static_cast<std::size_t>(lineBudgetOf(rows) / ((thresholds::lookUpCost + 1) * kept)) + 1;
+}
+
+// `complete` rows hold A, B and C, every column read, and subsets of ten
+// written columns, W0 in none of them, so that none is complete; the look
+// for a complete row takes each of them at the end of each pass. `others`
+// rows hold A and other subsets; A -> B gives them B in the first pass, and
+// the second changes nothing. With `repeated`, one of those others three
+// times, so that the full key leaves a row out.
+struct RowBudget {
+    static constexpr int a = 0, b = 1, c = 2;
+    static constexpr WrittenColumns written{3, 10};
+    static constexpr std::size_t others = 8, passes = 2;
+};
+
+inline Problem completeLooks(std::size_t complete, bool repeated) {
+    Problem problem;
+    for (std::size_t i = 0; i < complete; ++i) {
+        std::vector<int> row{RowBudget::a, RowBudget::b, RowBudget::c};
+        const std::vector<int> held =
+            bitsOf(i, RowBudget::written.first + 1, RowBudget::written.count - 1);
+        row.insert(row.end(), held.begin(), held.end());
+        problem.rows.push_back(row);
+    }
+    for (std::size_t i = 0; i < RowBudget::others; ++i) {
+        std::vector<int> row{RowBudget::a};
+        const std::vector<int> held =
+            bitsOf(3 * i + 1, RowBudget::written.first, RowBudget::written.count);
+        row.insert(row.end(), held.begin(), held.end());
+        for (int times = repeated && i == 0 ? 3 : 1; times > 0; --times)
+            problem.rows.push_back(row);
+    }
+    problem.line({RowBudget::a}, {RowBudget::b});
+    problem.line({RowBudget::b}, {RowBudget::a});
+    problem.line({RowBudget::c}, RowBudget::written.all());
+    return problem;
+}
+
+// The fewest complete-looking rows whose looks, in both passes, go past the
+// budget of all rows times all columns over rowBudgetShare.
+inline std::size_t completeLooksOverBudget(bool repeated) {
+    for (std::size_t complete = 1;; ++complete) {
+        const Problem problem = completeLooks(complete, repeated);
+        const std::uint64_t budget =
+            problem.rows.size() * problem.columns() / thresholds::rowBudgetShare +
+            thresholds::budgetExtra;
+        if (RowBudget::passes * complete * RowBudget::written.count > budget)
+            return complete;
+    }
+}
+
+// `rows` rows that turn "a" in whole words: most hold A, some C, every
+// other D, the last A and B, the first E. C -> B gives the rows of C one
+// "b" in B, A -> B then turns the rows of A "a" there, those sharing a "b"
+// taking the rest along; B -> D, the empty left side -> E, then E -> A and
+// D -> C turn nearly every row over the next passes. F, which no row
+// holds, keeps every row from being complete, so that the chase runs to
+// its end. Told apart by their bits, every row is chased; else the rows
+// left out turn with their classes at the end.
+inline Problem wordTurns(std::size_t rows, bool toldApart) {
+    constexpr int a = 0, b = 1, c = 2, d = 3, e = 4, f = 5;
+    Problem problem;
+    for (std::size_t r = 0; r < rows; ++r) {
+        std::vector<int> row;
+        if (r % 5 != 1)
+            row.push_back(a);
+        if (r % 7 == 3)
+            row.push_back(c);
+        if (r % 2 == 0 && r % 3 != 0)
+            row.push_back(d);
+        if (r == 0)
+            row.push_back(e);
+        problem.rows.push_back(row);
+    }
+    problem.rows.back() = {a, b};
+    if (toldApart)
+        tellRowsApart(problem, f + 1);
+    problem.line({c}, {b});
+    problem.line({a}, {b});
+    problem.line({b}, {d});
+    problem.line({}, {e});
+    problem.line({e}, {a});
+    problem.line({d}, {c});
+    problem.line({f}, {e});
+    return problem;
+}
+
+} // namespace thresholdShapes

@@ -1,0 +1,282 @@
+// The thresholds of the chase's fast paths, each crossed by one step: a
+// problem just below and one just above, sized from the constants in
+// thresholds::. What the chase counted (chaseStats) shows on which side
+// each fell, and each ends, every way, as the chase by groups does: a path
+// that acts wrongly right at its threshold, or an off-by-one that moves the
+// threshold, fails here.
+
+#include "lossless_core.h"
+
+#include "chase_expectations.h"
+#include "chase_ways.h"
+#include "threshold_shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+using thresholdShapes::Problem;
+
+// What a run of the tool, every path on, counted of the problem.
+ChaseStats statsOf(const Problem &problem) {
+    const ChaseSettings settings{FastPaths()};
+    loadProblem(problem.text());
+    runChase();
+    return chaseStats();
+}
+
+// For a failure's message.
+std::string told(const ChaseStats &stats) {
+    return "rows chased " + std::to_string(stats.rowsChased) + ", restarts " +
+           std::to_string(stats.restarts) + ", written only " + std::to_string(stats.writtenOnly) +
+           ", logs dropped " + std::to_string(stats.logsDropped) + ", written out " +
+           std::to_string(stats.writtenOut) + " (" + std::to_string(stats.writtenOutForFound) +
+           " for rows found)";
+}
+
+struct Side {
+    std::string what;
+    Problem problem;
+    bool taken; // the problem lies where the path acts
+};
+
+// Each problem ends every way as the chase by groups does.
+void expectEachEndsAsTheChaseByGroups(const std::vector<Side> &sides) {
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        expectEndsAsTheChaseByGroups(side.problem.text(), everyWay());
+    }
+}
+
+// Twins are chased apart, in a tableau of more than twinsSmallTableau
+// rows, where the rows kept are at most a twinsKeptShare-th of all: in the
+// smallest such tableau with a multiple of the share, and one row short of
+// the next multiple.
+TEST(Thresholds, TwinsKeptShare) {
+    constexpr std::size_t share = thresholds::twinsKeptShare;
+    const std::size_t even = (thresholds::twinsSmallTableau / share + 1) * share;
+    std::vector<Side> sides;
+    for (const std::size_t rows : {even, even + share - 1}) {
+        const std::size_t most = rows / share;
+        const std::string of = " of " + std::to_string(rows) + " rows";
+        sides.push_back({std::to_string(most) + " kept" + of,
+                         thresholdShapes::twinClasses(rows, most, 11), true});
+        sides.push_back({std::to_string(most + 1) + " kept" + of,
+                         thresholdShapes::twinClasses(rows, most + 1, 12), false});
+    }
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        const Problem &problem = side.problem;
+        const std::size_t rows = problem.rows.size(), kept = problem.keptRows();
+        ASSERT_TRUE(problem.namesEvery());
+        ASSERT_GT(rows, thresholds::twinsSmallTableau);
+        ASSERT_EQ(kept * share <= rows, side.taken);
+        const ChaseStats stats = statsOf(problem);
+        EXPECT_EQ(stats.rowsChased, static_cast<int>(side.taken ? kept : rows)) << told(stats);
+    }
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+// Up to twinsSmallTableau rows, twins are chased apart wherever some are
+// left out, however many are kept: with half the rows kept, at the
+// threshold and one row past it.
+TEST(Thresholds, TwinsSmallTableau) {
+    std::vector<Side> sides;
+    for (const std::size_t rows :
+         {thresholds::twinsSmallTableau, thresholds::twinsSmallTableau + 1})
+        sides.push_back({std::to_string(rows) + " rows",
+                         thresholdShapes::twinClasses(rows, rows / 2, 13),
+                         rows <= thresholds::twinsSmallTableau});
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        const Problem &problem = side.problem;
+        const std::size_t rows = problem.rows.size(), kept = problem.keptRows();
+        ASSERT_TRUE(problem.namesEvery());
+        ASSERT_LT(kept, rows);
+        ASSERT_GT(kept * thresholds::twinsKeptShare, rows);
+        const ChaseStats stats = statsOf(problem);
+        EXPECT_EQ(stats.rowsChased, static_cast<int>(side.taken ? kept : rows)) << told(stats);
+    }
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+// Columns written and not read are looked for unless the full key keeps at
+// most fewKeptRows rows and at most one in fewKeptShare: at fewKeptRows
+// and one more, in a tableau where both are few enough by the share; and at
+// a quarter and a half of fewKeptRows, in tableaux with just so many rows
+// for the share and one row fewer.
+TEST(Thresholds, FewKeptRows) {
+    constexpr std::size_t few = thresholds::fewKeptRows, share = thresholds::fewKeptShare;
+    const int groups = 4;
+    std::vector<Side> sides;
+    for (const std::size_t kept : {few, few + 1})
+        sides.push_back({std::to_string(kept) + " kept of " + std::to_string((few + 1) * share),
+                         thresholdShapes::writtenApart((few + 1) * share, kept, groups),
+                         kept > few});
+    for (const std::size_t kept : {few / 4, few / 2})
+        for (const std::size_t rows : {kept * share, kept * share - 1})
+            sides.push_back({std::to_string(kept) + " kept of " + std::to_string(rows),
+                             thresholdShapes::writtenApart(rows, kept, groups),
+                             kept * share > rows});
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        const Problem &problem = side.problem;
+        const std::size_t fullKept = problem.keptRows(),
+                          kept = problem.keptRows(problem.writtenOnly());
+        ASSERT_TRUE(problem.namesEvery());
+        ASSERT_FALSE(problem.writtenOnly().empty());
+        ASSERT_EQ(fullKept > few || fullKept * share > problem.rows.size(), side.taken);
+        // Passing those columns over leaves out enough whatever the size.
+        ASSERT_LE(kept * thresholds::twinsKeptShare, fullKept);
+        const ChaseStats stats = statsOf(problem);
+        EXPECT_EQ(stats.writtenOnly, side.taken) << told(stats);
+        EXPECT_EQ(stats.rowsChased, static_cast<int>(side.taken ? kept : fullKept)) << told(stats);
+        EXPECT_EQ(stats.restarts, 0) << told(stats);
+    }
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+// Rows that come to share one "b" in a column kept apart: the column goes
+// out as arrays past a writeOutShare-th of the rows and writeOutExtra, at
+// once for the rows found past a writeOutFoundShare-th and
+// writeOutFoundExtra. At each threshold and one row past, with the shared
+// "b" turning "a" a line later and without, in tableaux whose rows divide
+// by both shares and do not.
+TEST(Thresholds, WriteOutShares) {
+    struct Case {
+        Side side;
+        bool writtenOut, forFound;
+    };
+    std::vector<Case> cases;
+    for (const std::size_t rows : {std::size_t{1024}, std::size_t{1000}})
+        for (const bool laterA : {false, true}) {
+            const std::size_t apart = rows / thresholds::writeOutShare + thresholds::writeOutExtra,
+                              found = rows / thresholds::writeOutFoundShare +
+                                      thresholds::writeOutFoundExtra;
+            const std::string of = " of " + std::to_string(rows) + (laterA ? ", then a" : "");
+            for (const std::size_t shared : {apart, apart + 1, found, found + 1})
+                cases.push_back({{std::to_string(shared) + " sharing" + of,
+                                  thresholdShapes::sharedB(rows, shared, false, laterA), false},
+                                 shared > apart,
+                                 shared > found});
+        }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.side.what);
+        ASSERT_TRUE(c.side.problem.namesEvery());
+        ASSERT_EQ(c.side.problem.keptRows(), c.side.problem.rows.size()); // all chased
+        const ChaseStats stats = statsOf(c.side.problem);
+        EXPECT_EQ(stats.writtenOut > 0, c.writtenOut) << told(stats);
+        EXPECT_EQ(stats.writtenOutForFound > 0, c.forFound) << told(stats);
+    }
+    std::vector<Side> sides;
+    for (const Case &c : cases)
+        sides.push_back(c.side);
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+// A change log is dropped past a logShare-th of the rows and logExtra:
+// rows turned "a" in a column a rule reads, and rows given one "b" there,
+// as many as the log holds and one more.
+TEST(Thresholds, LogShare) {
+    std::vector<Side> sides;
+    const std::size_t rows = 1024, most = rows / thresholds::logShare + thresholds::logExtra;
+    for (const bool turnA : {true, false})
+        for (const std::size_t logged : {most, most + 1})
+            sides.push_back({std::to_string(logged) + (turnA ? " turned a" : " sharing b"),
+                             thresholdShapes::sharedB(rows, logged, turnA, false), logged > most});
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        ASSERT_TRUE(side.problem.namesEvery());
+        ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
+        const ChaseStats stats = statsOf(side.problem);
+        EXPECT_EQ(stats.logsDropped > 0, side.taken) << told(stats);
+    }
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+// The chase of columns written and not read, and its budgets. Their lines
+// are let through where their estimated cost, lookUpCost looks at each row
+// kept per left-side column, stays within lineBudget: at the widest lines
+// it lets through, and one column wider. Past that budget at work, or past
+// rowBudget in the look for a complete row, the chase is given up and
+// starts again, by the full key's classes where those leave rows out, else
+// of every row: with as much work as each budget allows, and one line or
+// one row more.
+TEST(Thresholds, WrittenOnlyBudgets) {
+    // How the rows were chased in the end.
+    enum class Chased { byTheFullKey, apart, afresh };
+    struct Case {
+        std::string what;
+        Problem problem;
+        Chased chased;
+        bool leavesOut;     // the full key leaves rows out
+        std::size_t passes; // those the budget was counted for, or 0
+    };
+    std::vector<Case> cases;
+    const std::size_t widest = thresholdShapes::widestLines(0);
+    cases.push_back({"lines as wide as the estimate lets through",
+                     thresholdShapes::linesOfWidth(widest, 0), Chased::apart, false, 0});
+    cases.push_back({"lines one column wider", thresholdShapes::linesOfWidth(widest + 1, 0),
+                     Chased::byTheFullKey, false, 0});
+    for (const bool repeated : {false, true}) {
+        const std::size_t twins = repeated ? 3 : 0;
+        const std::string restart = repeated ? ", by the full key" : ", of every row";
+        const std::size_t lines = thresholdShapes::joiningLinesOverBudget(twins);
+        cases.push_back({std::to_string(lines - 1) + " joining lines" + restart,
+                         thresholdShapes::joiningLines(lines - 1, twins), Chased::apart, repeated,
+                         0});
+        cases.push_back({std::to_string(lines) + " joining lines" + restart,
+                         thresholdShapes::joiningLines(lines, twins), Chased::afresh, repeated, 0});
+        const std::size_t looked = thresholdShapes::completeLooksOverBudget(repeated),
+                          passes = thresholdShapes::RowBudget::passes;
+        cases.push_back({std::to_string(looked - 1) + " rows looked at" + restart,
+                         thresholdShapes::completeLooks(looked - 1, repeated), Chased::apart,
+                         repeated, passes});
+        cases.push_back({std::to_string(looked) + " rows looked at" + restart,
+                         thresholdShapes::completeLooks(looked, repeated), Chased::afresh, repeated,
+                         passes});
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Problem &problem = c.problem;
+        const std::size_t rows = problem.rows.size(), fullKept = problem.keptRows(),
+                          kept = problem.keptRows(problem.writtenOnly());
+        ASSERT_TRUE(problem.namesEvery());
+        ASSERT_LE(rows, thresholds::twinsSmallTableau);
+        ASSERT_LT(kept, fullKept);
+        ASSERT_EQ(fullKept < rows, c.leavesOut);
+        const ChaseStats stats = statsOf(problem);
+        EXPECT_EQ(stats.writtenOnly, c.chased != Chased::byTheFullKey) << told(stats);
+        EXPECT_EQ(stats.restarts, c.chased == Chased::afresh ? 1 : 0) << told(stats);
+        // Afresh, or never apart, the rows are chased by the full key's
+        // classes where those leave rows out, else every row.
+        const std::size_t chased = c.chased == Chased::apart ? kept : fullKept;
+        EXPECT_EQ(stats.rowsChased, static_cast<int>(chased)) << told(stats);
+    }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReferenceOutcome expected =
+            expectEndsAsTheChaseByGroups(c.problem.text(), everyWay());
+        if (c.passes != 0) {
+            EXPECT_EQ(expected.passes, static_cast<int>(c.passes));
+        }
+    }
+}
+
+// Rows that turn "a" a word of 64 at a time, a row either side of a word's
+// end, of two words' and of a word of gap bits' (4,096 rows): every row
+// chased, or most left out and turned with their classes at the end.
+TEST(Thresholds, WordBoundaries) {
+    std::vector<Side> sides;
+    for (const std::size_t rows : {63, 64, 65, 127, 128, 129, 4095, 4096, 4097})
+        for (const bool toldApart : {true, false})
+            sides.push_back({std::to_string(rows) + (toldApart ? " rows told apart" : " rows"),
+                             thresholdShapes::wordTurns(rows, toldApart), false});
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+} // namespace
