@@ -239,11 +239,12 @@ inline Problem sharedB(std::size_t rows, std::size_t shared, bool holder, bool l
 }
 
 // The problems of the budgets of the chase of columns written and not
-// read. Every row holds L; the classes by the columns read are {L, X},
-// {L, Y} and {L, X, Y}, X -> Y and Y -> X giving the first two the column
+// read. Every row holds L; the classes by the columns read are {L}, {L, X},
+// {L, Y} and {L, X, Y}, X -> Y and Y -> X giving the middle two the column
 // they lack in the first pass, and each row of a class holds a subset of
 // the written columns of its own; `repeated` rows more, alike, hold {L, X}
-// alone, so that the full key too leaves rows out.
+// alone, so that the full key too leaves rows out. Four classes keep eight
+// rows, which budgetExtra divides into: a budget can be met exactly.
 struct Budgets {
     static constexpr int l = 0, q = 1, x = 2, y = 3;
     static constexpr WrittenColumns written{4, 6};
@@ -252,13 +253,16 @@ struct Budgets {
 
 inline Problem budgetRows(std::size_t repeated) {
     Problem problem;
-    const std::vector<std::vector<int>> read = {
-        {Budgets::l, Budgets::x}, {Budgets::l, Budgets::y}, {Budgets::l, Budgets::x, Budgets::y}};
+    const std::vector<std::vector<int>> read = {{Budgets::l},
+                                                {Budgets::l, Budgets::x},
+                                                {Budgets::l, Budgets::y},
+                                                {Budgets::l, Budgets::x, Budgets::y}};
     for (std::size_t i = 0; i < Budgets::perClass; ++i)
         for (const std::vector<int> &of : read) {
             std::vector<int> row = of;
+            // Never empty, and every written column held by some row.
             const std::vector<int> held =
-                bitsOf(i + 1, Budgets::written.first, Budgets::written.count);
+                bitsOf(3 * i + 1, Budgets::written.first, Budgets::written.count);
             row.insert(row.end(), held.begin(), held.end());
             problem.rows.push_back(row);
         }
@@ -274,6 +278,37 @@ inline Problem budgetRows(std::size_t repeated) {
 inline std::uint64_t lineBudgetOf(const Problem &problem) {
     const std::uint64_t kept = problem.keptRows(problem.writtenOnly());
     return kept * problem.columns() * thresholds::lineBudgetPerCell + thresholds::budgetExtra;
+}
+
+// What writtenOnly's estimate counts for the lines that write a column
+// written and not read: lookUpCost looks at each row kept per left-side
+// column, and at least one.
+inline std::uint64_t estimatedLineCost(const Problem &problem) {
+    const std::set<int> written = problem.writtenOnly();
+    const std::uint64_t kept = problem.keptRows(written);
+    std::uint64_t cost = 0;
+    for (const auto &[left, right] : problem.lines)
+        if (std::any_of(right.begin(), right.end(), [&](int a) { return written.count(a) != 0; }))
+            cost += thresholds::lookUpCost * kept * std::max<std::uint64_t>(1, left.size());
+    return cost;
+}
+
+// What those lines take at work where every row holds "a" throughout each
+// left side, so that no row kept is alone in a group: each looks at every
+// row kept lookUpCost times a left-side column, and once more a column it
+// writes.
+inline std::uint64_t joiningWork(const Problem &problem) {
+    const std::set<int> written = problem.writtenOnly();
+    const std::uint64_t kept = problem.keptRows(written);
+    std::uint64_t work = 0;
+    for (const auto &[left, right] : problem.lines) {
+        const std::set<int> writes(right.begin(), right.end());
+        const auto count = static_cast<std::uint64_t>(
+            std::count_if(writes.begin(), writes.end(), [&](int a) { return written.count(a); }));
+        if (count != 0)
+            work += kept * (thresholds::lookUpCost * left.size() + count);
+    }
+    return work;
 }
 
 // L -> every written column, then lines whose left sides start with Q,
@@ -301,83 +336,121 @@ inline std::size_t widestLines(std::size_t repeated) {
     return static_cast<std::size_t>(lineBudgetOf(rows) / (thresholds::lookUpCost * kept));
 }
 
-// `count` lines L -> one written column: every row kept holds "a" in L, and
-// each line groups them all and joins them in its column, one look a row
-// more than the estimate counts.
-inline Problem joiningLines(std::size_t count, std::size_t repeated) {
+// Lines L -> some written columns whose work, per row kept, comes to
+// `looks`: every row kept holds "a" in L, so each line groups them all
+// (lookUpCost looks a row) and joins them in each column it writes (one
+// more a column), where the estimate counted the grouping alone. The lines
+// write from one column to all, as evenly as they can.
+inline Problem joiningLines(std::size_t looks, std::size_t repeated) {
     Problem problem = budgetRows(repeated);
-    for (std::size_t i = 0; i < count; ++i)
-        problem.line({Budgets::l},
-                     {Budgets::written.first + static_cast<int>(i % Budgets::written.count)});
+    const std::size_t most = Budgets::written.count, least = thresholds::lookUpCost + 1;
+    const std::size_t lines =
+        (looks + thresholds::lookUpCost + most - 1) / (thresholds::lookUpCost + most);
+    std::size_t more = looks - lines * least; // columns past the first, over the lines
+    for (std::size_t i = 0; i < lines; ++i) {
+        const std::size_t extra = std::min(more, most - 1);
+        more -= extra;
+        std::vector<int> right;
+        for (std::size_t k = 0; k <= extra; ++k)
+            right.push_back(Budgets::written.first + static_cast<int>((i + k) % most));
+        problem.line({Budgets::l}, right);
+    }
     return problem;
 }
 
-// The fewest such lines whose work goes past the budget, and the estimate
-// still lets them through.
-inline std::size_t joiningLinesOverBudget(std::size_t repeated) {
-    const Problem rows = joiningLines(Budgets::written.count, repeated); // every column written
-    const std::uint64_t kept = rows.keptRows(rows.writtenOnly());
-    return static_cast<std::size_t>(lineBudgetOf(rows) / ((thresholds::lookUpCost + 1) * kept)) + 1;
+// The most work per row kept such lines may take within their budget:
+// with rows kept that divide it, all of it.
+inline std::size_t joiningLooksWithinBudget(std::size_t repeated) {
+    const Problem rows = budgetRows(repeated); // the lines add no column
+    const std::vector<int> written = Budgets::written.all();
+    const std::uint64_t kept = rows.keptRows({written.begin(), written.end()});
+    return static_cast<std::size_t>(
+        (kept * rows.columns() * thresholds::lineBudgetPerCell + thresholds::budgetExtra) / kept);
 }
 
 // `complete` rows hold A, B and C, every column read, and subsets of ten
-// written columns, W0 in none of them, so that none is complete; the look
-// for a complete row takes each of them at the end of each pass. `others`
-// rows hold A and other subsets; A -> B gives them B in the first pass, and
-// the second changes nothing. With `repeated`, one of those others three
+// written columns, never W0, so that none is ever complete: the look for a
+// complete row takes each of them at the end of every pass. `late` rows
+// hold A and such subsets; A -> B gives them B in the first pass, B -> C
+// gives them C in the second, and the third changes nothing: they are
+// taken at the end of the last two. With `repeated`, one of them three
 // times, so that the full key leaves a row out.
 struct RowBudget {
     static constexpr int a = 0, b = 1, c = 2;
     static constexpr WrittenColumns written{3, 10};
-    static constexpr std::size_t others = 8, passes = 2;
+    static constexpr std::size_t passes = 3, columns = 3 + 10;
 };
 
-inline Problem completeLooks(std::size_t complete, bool repeated) {
+inline Problem completeLooks(std::size_t complete, std::size_t late, bool repeated) {
     Problem problem;
+    const auto subset = [](std::size_t i) {
+        return bitsOf(i, RowBudget::written.first + 1, RowBudget::written.count - 1);
+    };
     for (std::size_t i = 0; i < complete; ++i) {
         std::vector<int> row{RowBudget::a, RowBudget::b, RowBudget::c};
-        const std::vector<int> held =
-            bitsOf(i, RowBudget::written.first + 1, RowBudget::written.count - 1);
+        const std::vector<int> held = subset(i);
         row.insert(row.end(), held.begin(), held.end());
         problem.rows.push_back(row);
     }
-    for (std::size_t i = 0; i < RowBudget::others; ++i) {
+    for (std::size_t i = 0; problem.rows.size() < complete + late; ++i) {
         std::vector<int> row{RowBudget::a};
-        const std::vector<int> held =
-            bitsOf(3 * i + 1, RowBudget::written.first, RowBudget::written.count);
+        const std::vector<int> held = subset(i);
         row.insert(row.end(), held.begin(), held.end());
         for (int times = repeated && i == 0 ? 3 : 1; times > 0; --times)
             problem.rows.push_back(row);
     }
+    problem.line({RowBudget::b}, {RowBudget::c});
     problem.line({RowBudget::a}, {RowBudget::b});
-    problem.line({RowBudget::b}, {RowBudget::a});
     problem.line({RowBudget::c}, RowBudget::written.all());
     return problem;
 }
 
-// The fewest complete-looking rows whose looks, in both passes, go past the
-// budget of all rows times all columns over rowBudgetShare.
-inline std::size_t completeLooksOverBudget(bool repeated) {
-    for (std::size_t complete = 1;; ++complete) {
-        const Problem problem = completeLooks(complete, repeated);
-        const std::uint64_t budget =
-            problem.rows.size() * problem.columns() / thresholds::rowBudgetShare +
-            thresholds::budgetExtra;
-        if (RowBudget::passes * complete * RowBudget::written.count > budget)
-            return complete;
-    }
+// The looks at rows for a complete row, in all passes, each at every
+// written column.
+inline std::uint64_t rowLooks(std::size_t complete, std::size_t late) {
+    return (RowBudget::passes * complete + (RowBudget::passes - 1) * late) *
+           RowBudget::written.count;
+}
+
+inline std::uint64_t rowBudgetOf(std::size_t rows) {
+    return rows * RowBudget::columns / thresholds::rowBudgetShare + thresholds::budgetExtra;
+}
+
+// The rows of completeLooks, complete and late, whose looks come closest
+// to their budget without going past it, with as few rows as that takes:
+// exactly, as the thresholds stand. One late row more and they go past it.
+inline std::pair<std::size_t, std::size_t> completeLooksAtBudget() {
+    std::pair<std::size_t, std::size_t> best{0, 0};
+    std::uint64_t under = ~std::uint64_t{0};
+    const std::size_t most = std::size_t{1} << (RowBudget::written.count - 1); // subsets each
+    for (std::size_t late = 3; late <= most && under != 0; ++late)
+        for (std::size_t complete = 1; complete <= most; ++complete) {
+            const std::uint64_t looks = rowLooks(complete, late),
+                                budget = rowBudgetOf(complete + late);
+            if (looks > budget)
+                break;
+            if (budget - looks < under ||
+                (budget - looks == under && complete + late < best.first + best.second)) {
+                under = budget - looks;
+                best = {complete, late};
+            }
+        }
+    return best;
 }
 
 // `rows` rows that turn "a" in whole words: most hold A, some C, every
 // other D, the last A and B, the first E. C -> B gives the rows of C one
 // "b" in B, A -> B then turns the rows of A "a" there, those sharing a "b"
 // taking the rest along; B -> D, the empty left side -> E, then E -> A and
-// D -> C turn nearly every row over the next passes. F, which no row
-// holds, keeps every row from being complete, so that the chase runs to
-// its end. Told apart by their bits, every row is chased; else the rows
-// left out turn with their classes at the end.
+// D -> C turn nearly every row over the next passes. No row holds F, G
+// or H: none is ever complete, and the chase runs to its end. The bits of
+// the rows past the last stand set in every column, as "a": C, E -> G and
+// E, D -> H, in the first pass, find no row with "a" throughout, and the
+// rows with "a" throughout A, D or A, B, D must come to share a "b" in G
+// and H, from no row past the last. Told apart by their bits, every row is
+// chased; else the rows left out turn with their classes at the end.
 inline Problem wordTurns(std::size_t rows, bool toldApart) {
-    constexpr int a = 0, b = 1, c = 2, d = 3, e = 4, f = 5;
+    constexpr int a = 0, b = 1, c = 2, d = 3, e = 4, f = 5, g = 6, h = 7;
     Problem problem;
     for (std::size_t r = 0; r < rows; ++r) {
         std::vector<int> row;
@@ -393,7 +466,9 @@ inline Problem wordTurns(std::size_t rows, bool toldApart) {
     }
     problem.rows.back() = {a, b};
     if (toldApart)
-        tellRowsApart(problem, f + 1);
+        tellRowsApart(problem, h + 1);
+    problem.line({c, e}, {g});
+    problem.line({e, d}, {h});
     problem.line({c}, {b});
     problem.line({a}, {b});
     problem.line({b}, {d});
@@ -401,6 +476,8 @@ inline Problem wordTurns(std::size_t rows, bool toldApart) {
     problem.line({e}, {a});
     problem.line({d}, {c});
     problem.line({f}, {e});
+    problem.line({a, d}, {g});
+    problem.line({a, b, d}, {h});
     return problem;
 }
 

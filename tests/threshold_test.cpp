@@ -207,38 +207,62 @@ TEST(Thresholds, LogShare) {
 // of every row: with as much work as each budget allows, and one line or
 // one row more.
 TEST(Thresholds, WrittenOnlyBudgets) {
+    using thresholdShapes::completeLooks, thresholdShapes::joiningLines,
+        thresholdShapes::linesOfWidth;
     // How the rows were chased in the end.
     enum class Chased { byTheFullKey, apart, afresh };
     struct Case {
         std::string what;
         Problem problem;
+        bool past; // past the estimate or the budget, by the count here
         Chased chased;
         bool leavesOut;     // the full key leaves rows out
         std::size_t passes; // those the budget was counted for, or 0
     };
+    const auto pastEstimate = [](const Problem &problem) {
+        return thresholdShapes::estimatedLineCost(problem) > thresholdShapes::lineBudgetOf(problem);
+    };
+    const auto pastLineBudget = [&](const Problem &problem) {
+        EXPECT_FALSE(pastEstimate(problem)); // the estimate lets them through
+        return thresholdShapes::joiningWork(problem) > thresholdShapes::lineBudgetOf(problem);
+    };
+    const auto pastRowBudget = [](const Problem &problem, std::size_t complete, std::size_t late) {
+        EXPECT_EQ(problem.columns(), thresholdShapes::RowBudget::columns);
+        return thresholdShapes::rowLooks(complete, late) >
+               thresholdShapes::rowBudgetOf(problem.rows.size());
+    };
     std::vector<Case> cases;
     const std::size_t widest = thresholdShapes::widestLines(0);
-    cases.push_back({"lines as wide as the estimate lets through",
-                     thresholdShapes::linesOfWidth(widest, 0), Chased::apart, false, 0});
-    cases.push_back({"lines one column wider", thresholdShapes::linesOfWidth(widest + 1, 0),
-                     Chased::byTheFullKey, false, 0});
+    for (const std::size_t width : {widest, widest + 1}) {
+        const Problem problem = linesOfWidth(width, 0);
+        const bool past = pastEstimate(problem);
+        cases.push_back({"lines of width " + std::to_string(width), problem, past,
+                         past ? Chased::byTheFullKey : Chased::apart, false, 0});
+    }
+    const auto [complete, late] = thresholdShapes::completeLooksAtBudget();
     for (const bool repeated : {false, true}) {
         const std::size_t twins = repeated ? 3 : 0;
         const std::string restart = repeated ? ", by the full key" : ", of every row";
-        const std::size_t lines = thresholdShapes::joiningLinesOverBudget(twins);
-        cases.push_back({std::to_string(lines - 1) + " joining lines" + restart,
-                         thresholdShapes::joiningLines(lines - 1, twins), Chased::apart, repeated,
-                         0});
-        cases.push_back({std::to_string(lines) + " joining lines" + restart,
-                         thresholdShapes::joiningLines(lines, twins), Chased::afresh, repeated, 0});
-        const std::size_t looked = thresholdShapes::completeLooksOverBudget(repeated),
-                          passes = thresholdShapes::RowBudget::passes;
-        cases.push_back({std::to_string(looked - 1) + " rows looked at" + restart,
-                         thresholdShapes::completeLooks(looked - 1, repeated), Chased::apart,
-                         repeated, passes});
-        cases.push_back({std::to_string(looked) + " rows looked at" + restart,
-                         thresholdShapes::completeLooks(looked, repeated), Chased::afresh, repeated,
-                         passes});
+        const std::size_t looks = thresholdShapes::joiningLooksWithinBudget(twins);
+        for (const std::size_t work : {looks, looks + 1}) {
+            const Problem problem = joiningLines(work, twins);
+            const bool past = pastLineBudget(problem);
+            cases.push_back({"lines of " + std::to_string(work) + " looks a row" + restart, problem,
+                             past, past ? Chased::afresh : Chased::apart, repeated, 0});
+        }
+        for (const std::size_t more : {late, late + 1}) {
+            const Problem problem = completeLooks(complete, more, repeated);
+            const bool past = pastRowBudget(problem, complete, more);
+            cases.push_back({std::to_string(complete) + " rows complete but for W0 and " +
+                                 std::to_string(more) + " late" + restart,
+                             problem, past, past ? Chased::afresh : Chased::apart, repeated,
+                             thresholdShapes::RowBudget::passes});
+        }
+    }
+    for (std::size_t i = 0; i < cases.size(); i += 2) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_FALSE(cases[i].past);    // at most as far as allowed
+        ASSERT_TRUE(cases[i + 1].past); // one step further
     }
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
