@@ -1,8 +1,9 @@
 // Problems that sit one step either side of a threshold of the chase's fast
 // paths, their sizes worked out from the constants in thresholds:: so that
-// they follow a threshold that moves. Each generator says which side its
-// problem falls on, from its own count of rows and classes; the tests check
-// that the chase agrees, and that it ends as the chase by groups does.
+// they follow a threshold that moves. A Problem counts its own classes,
+// columns and lines, so that a test knows without the tool on which side
+// each falls; the tests check that the chase agrees, and that it ends as
+// the chase by groups does.
 #pragma once
 
 #include "lossless_core.h"
@@ -273,8 +274,8 @@ inline Problem budgetRows(std::size_t repeated) {
     return problem;
 }
 
-// The lines of writtenOnly may cost, by its estimate, lookUpCost looks at
-// each row kept per left-side column, so many looks in all.
+// The budget of writtenOnly's lines: they may group the rows kept by each
+// column lineBudgetPerCell times over, and budgetExtra looks more.
 inline std::uint64_t lineBudgetOf(const Problem &problem) {
     const std::uint64_t kept = problem.keptRows(problem.writtenOnly());
     return kept * problem.columns() * thresholds::lineBudgetPerCell + thresholds::budgetExtra;
@@ -315,8 +316,8 @@ inline std::uint64_t joiningWork(const Problem &problem) {
 // which no row holds, to `width` = the sum of their left sides' sizes: the
 // estimate counts every left-side column, though each row kept is alone in
 // Q and the grouping stops there.
-inline Problem linesOfWidth(std::size_t width, std::size_t repeated) {
-    Problem problem = budgetRows(repeated);
+inline Problem linesOfWidth(std::size_t width) {
+    Problem problem = budgetRows(0);
     problem.line({Budgets::l}, Budgets::written.all());
     const std::vector<int> wide = {Budgets::q, Budgets::x, Budgets::y, Budgets::l};
     for (std::size_t left = 1; left < width;) {
@@ -330,8 +331,8 @@ inline Problem linesOfWidth(std::size_t width, std::size_t repeated) {
 
 // The widest lines the estimate lets through: one more and the columns
 // written and not read are not chased apart.
-inline std::size_t widestLines(std::size_t repeated) {
-    const Problem rows = linesOfWidth(2, repeated); // Q among the columns, as in any wider
+inline std::size_t widestLines() {
+    const Problem rows = linesOfWidth(2); // Q among the columns, as in any wider
     const std::uint64_t kept = rows.keptRows(rows.writtenOnly());
     return static_cast<std::size_t>(lineBudgetOf(rows) / (thresholds::lookUpCost * kept));
 }

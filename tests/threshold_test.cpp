@@ -232,9 +232,9 @@ TEST(Thresholds, WrittenOnlyBudgets) {
                thresholdShapes::rowBudgetOf(problem.rows.size());
     };
     std::vector<Case> cases;
-    const std::size_t widest = thresholdShapes::widestLines(0);
+    const std::size_t widest = thresholdShapes::widestLines();
     for (const std::size_t width : {widest, widest + 1}) {
-        const Problem problem = linesOfWidth(width, 0);
+        const Problem problem = linesOfWidth(width);
         const bool past = pastEstimate(problem);
         cases.push_back({"lines of width " + std::to_string(width), problem, past,
                          past ? Chased::byTheFullKey : Chased::apart, false, 0});
