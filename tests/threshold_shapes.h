@@ -239,6 +239,44 @@ inline Problem sharedB(std::size_t rows, std::size_t shared, bool holder, bool l
     return problem;
 }
 
+// The list of the rows that came to share a "b" in a column is tidied
+// when it outgrows twice what its last tidying kept, and sharingTidyExtra.
+// Where every row in it is listed once and holds its "b" still, it is
+// tidied at these lengths; the first of them that a column of a word or
+// more lets through is the one returned.
+inline std::size_t sharingTidyLength() {
+    std::size_t at = thresholds::sharingTidyExtra + 1;
+    while (at <= 1 + thresholds::sharingGiveUpExtra)
+        at = 2 * at + thresholds::sharingTidyExtra + 1;
+    return at;
+}
+
+// Rows told apart by their bits, `waiting` of them spread through the
+// tableau holding A and Q, one of those R, and every third row Q: A -> P
+// gives the rows of A one "b" in P, which no row holds, and P, Q -> R, at
+// its first sweep of all rows, has just those rows waiting, in a left side
+// where the rows differ in both columns.
+struct Waiting {
+    static constexpr int a = 0, p = 1, q = 2, r = 3, bits = 4;
+};
+
+inline Problem waitingRows(std::size_t rows, std::size_t waiting) {
+    Problem problem;
+    problem.rows.assign(rows, {});
+    for (std::size_t k = 0; k < rows; k += 3)
+        problem.rows[k].push_back(Waiting::q);
+    for (std::size_t j = 0; j < waiting; ++j) {
+        std::vector<int> &row = problem.rows[j * rows / waiting];
+        row = {Waiting::a, Waiting::q};
+        if (j == waiting / 2)
+            row.push_back(Waiting::r);
+    }
+    tellRowsApart(problem, Waiting::bits);
+    problem.line({Waiting::a}, {Waiting::p});
+    problem.line({Waiting::p, Waiting::q}, {Waiting::r});
+    return problem;
+}
+
 // The problems of the budgets of the chase of columns written and not
 // read. Every row holds L; the classes by the columns read are {L}, {L, X},
 // {L, Y} and {L, X, Y}, X -> Y and Y -> X giving the middle two the column

@@ -35,7 +35,8 @@ std::string told(const ChaseStats &stats) {
            std::to_string(stats.restarts) + ", written only " + std::to_string(stats.writtenOnly) +
            ", logs dropped " + std::to_string(stats.logsDropped) + ", written out " +
            std::to_string(stats.writtenOut) + " (" + std::to_string(stats.writtenOutForFound) +
-           " for rows found)";
+           " for rows found), sharing lists dropped " + std::to_string(stats.sharingDropped) +
+           ", bucket sweeps " + std::to_string(stats.bucketSweeps);
 }
 
 struct Side {
@@ -194,6 +195,52 @@ TEST(Thresholds, LogShare) {
         ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
         const ChaseStats stats = statsOf(side.problem);
         EXPECT_EQ(stats.logsDropped > 0, side.taken) << told(stats);
+    }
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+// The list of the rows sharing a "b" in a column is given up for the bits
+// when, tidied, it holds more rows than the column's words of bits and
+// sharingGiveUpExtra: rows that come to share one "b", as many as a
+// tidying takes and one fewer, in a tableau whose words let just one fewer
+// through, and as many in a tableau of one row more, with a word more.
+TEST(Thresholds, SharingLists) {
+    const std::size_t tidied = thresholdShapes::sharingTidyLength();
+    const std::size_t words = tidied - 1 - thresholds::sharingGiveUpExtra, rows = words * 64;
+    std::vector<Side> sides;
+    for (const std::size_t shared : {tidied - 1, tidied})
+        sides.push_back({std::to_string(shared) + " sharing of " + std::to_string(rows),
+                         thresholdShapes::sharedB(rows, shared, false, false), shared == tidied});
+    sides.push_back({std::to_string(tidied) + " sharing of " + std::to_string(rows + 1),
+                     thresholdShapes::sharedB(rows + 1, tidied, false, false), false});
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        ASSERT_TRUE(side.problem.namesEvery());
+        ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
+        const ChaseStats stats = statsOf(side.problem);
+        EXPECT_EQ(stats.sharingDropped > 0, side.taken) << told(stats);
+    }
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
+// A sweep of all rows finds its groups in buckets by symbol where at
+// least a bucketsShare-th of the rows wait: as few as that and one fewer,
+// in tableaux whose rows divide by the share and do not.
+TEST(Thresholds, BucketsShare) {
+    std::vector<Side> sides;
+    for (const std::size_t rows : {std::size_t{1024}, std::size_t{1000}}) {
+        const std::size_t fewest = (rows + thresholds::bucketsShare - 1) / thresholds::bucketsShare;
+        for (const std::size_t waiting : {fewest - 1, fewest})
+            sides.push_back({std::to_string(waiting) + " of " + std::to_string(rows) + " waiting",
+                             thresholdShapes::waitingRows(rows, waiting),
+                             waiting * thresholds::bucketsShare >= rows});
+    }
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        ASSERT_TRUE(side.problem.namesEvery());
+        ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
+        const ChaseStats stats = statsOf(side.problem);
+        EXPECT_EQ(stats.bucketSweeps > 0, side.taken) << told(stats);
     }
     expectEachEndsAsTheChaseByGroups(sides);
 }
