@@ -251,8 +251,8 @@ TEST(Thresholds, BucketsShare) {
 // it lets through, and one column wider. Past that budget at work, or past
 // rowBudget in the look for a complete row, the chase is given up and
 // starts again, by the full key's classes where those leave rows out, else
-// of every row: with as much work as each budget allows, and one line or
-// one row more.
+// of every row: with as much work as each budget allows, and a look more at
+// each row kept (a column more written), or a row more to look at.
 TEST(Thresholds, WrittenOnlyBudgets) {
     using thresholdShapes::completeLooks, thresholdShapes::joiningLines,
         thresholdShapes::linesOfWidth;
