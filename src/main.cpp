@@ -1967,16 +1967,27 @@ ColumnLists::List variedLeft() {
 }
 
 // Looks up in rule u's groups a row that agrees with row y on the left side
-// and is not waiting, and returns it; without one, y enters the table and
-// the result is -1.
+// and is not waiting, and returns it; else a row that agrees and is still
+// waiting; without either, y enters the table and the result is -1.
+//
+// A row waiting that agrees with y now is of y's group: symbols on the
+// left side only ever join, and none changes during a sweep. It may be the
+// row that stands in the table for rows that did not change and do not
+// wait (see Sweep::surplus), which then none of the rows looked up would
+// find: y, filed apart from them, would leave the sweep unmerged with
+// them, and a table grown after would keep one of the two for the group.
+// Joined to the row waiting, y joins its group when that row does.
 int findGroup(int u, int y) {
     GroupTable &groups = rules.tables[rules.groups[u]];
     std::vector<int> &table = groups.slots;
     const std::size_t mask = table.size() - 1;
     bool present = false;
+    int waiting = -1; // a row waiting that agrees with y, the first met
     for (std::size_t i = hashRow(y) & mask;; i = (i + 1) & mask) {
         const int x = table[i];
         if (x == -1) {
+            if (waiting != -1)
+                return waiting;
             if (!present) {
                 table[i] = y;
                 ++groups.count;
@@ -1986,8 +1997,12 @@ int findGroup(int u, int y) {
         }
         if (x == y)
             present = true;
-        else if (sweep.rowMark[x] != sweep.markNow && rowsAgree(variedLeft(), x, y))
-            return x;
+        else if (rowsAgree(variedLeft(), x, y)) {
+            if (sweep.rowMark[x] != sweep.markNow)
+                return x;
+            if (waiting == -1)
+                waiting = x;
+        }
     }
 }
 

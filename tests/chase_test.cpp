@@ -347,6 +347,15 @@ TEST(ChaseRestarts, StartAfreshAfterAChaseOfTheRowsKeptIsGivenUp) {
         problems.push_back(restartProblem(1, repeats));
     for (int repeats : {84, 85, 100, 126, 127})
         problems.push_back(restartProblem(3, repeats));
+    // The smallest found of each: given up, then chased over every row
+    // (lossless by row 5), or over the full key's classes (by row 9); and
+    // one whose verdict stays right but whose rows 0, 3 and 6 end apart.
+    problems.push_back("F\nD\nKAB\nE\nJ\nABC\nG\nI\nD\nK\nF\n\nA->FI\n->DAE\n"
+                       "ADAAEADAEEEEDAEADEAEEG->J\nF->AIGDE\nB->FGKDE");
+    problems.push_back("J\nJ\nG\nE\nJ\nK\nD\nI\nF\nBAC\nG\nAKB\nD\n\nA->G\n->DEIA\n"
+                       "DADAADAIEIDDAEIIDDIAAF->J\nG->IDEF\nB->GDFIK");
+    problems.push_back("B\nK\nC\nB\nN\nF\nBD\nF\n\nB->MFI\nFEFKMMEKEMKMFLEKFKKMFLELIL->C\n"
+                       "J->I\nM->J\nF->LEKM\nB->LD\n->F");
     // The verdict was right here, but column C ended "b" in rows 0, 1, 2, 4
     // and 5.
     problems.push_back("AB\nB\nB\nCB\nBD\nD\n\nBBEEEBFG->H\nEEFGF->H\nB->FEH\nEEFG->H\n"
@@ -387,6 +396,22 @@ TEST(FastPathSwitches, RulesVisitedAgainAreCountedOnce) {
                                 "P\nB\n\nD,B,E->W\nX->E\nD,B,E->Y\n->B\nD,B,E->Y\n->D\n"
                                 "D,B,E->U,V\n->X\n"})
         expectEndsAsTheChaseByGroups(problem, ways);
+}
+
+// In the last pass I,N,K,L->F finds rows 0 to 5 agreeing on its left side:
+// rows 0, 1, 2 and 5 have just turned "a" in I, row 3 waits with them
+// though it did not change, and row 4 does not wait. Row 3 stands in the
+// table for itself and row 4; row 0, looked up first, must join it though
+// it waits, or row 0 is filed apart, the table grows and keeps row 4 for
+// the group, and row 0's "a" in F never reaches the others.
+TEST(Chase, ARowJoinsItsGroupThroughARowThatWaits) {
+    expectEndsAsTheChaseByGroups("F\nL\nB\nK\nIK\nB\n\nB->ILK\nL->NB\nK->L\nM->K\n->M\nINKL->F",
+                                 everyWay());
+    loadProblem("F\nL\nB\nK\nIK\nB\n\nB->ILK\nL->NB\nK->L\nM->K\n->M\nINKL->F");
+    runChase();
+    const int f = static_cast<int>(std::find(tfrom.begin(), tfrom.end(), 'F') - tfrom.begin());
+    for (const std::string &row : tableLetters())
+        EXPECT_EQ(row[f], 'a');
 }
 
 } // namespace
