@@ -1997,11 +1997,11 @@ int findGroup(int u, int y) {
         }
         if (x == y)
             present = true;
-        else if (rowsAgree(variedLeft(), x, y)) {
-            if (sweep.rowMark[x] != sweep.markNow)
+        else if (sweep.rowMark[x] != sweep.markNow) {
+            if (rowsAgree(variedLeft(), x, y))
                 return x;
-            if (waiting == -1)
-                waiting = x;
+        } else if (waiting == -1 && rowsAgree(variedLeft(), x, y)) {
+            waiting = x;
         }
     }
 }
