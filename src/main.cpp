@@ -1843,26 +1843,12 @@ void watchFromNow(int c) {
     allA.lastTurn[c] = allA.turns;
 }
 
-// Read from now on: a written-out column's links are resolved, each cell
-// holding its symbol and each symbol's first row its count, as a column
-// that is read keeps them; and the rows that share a "b" there are found
-// from sharedBits, set for each, as the log of them was never kept.
+// Read from now on: the rows that share a "b" there are found from
+// sharedBits, set for each, as the log of them was never kept. (Such a
+// column holds no links: a column is read anew only after a chase of the
+// rows kept, whose tableau is built again after it, and there rows that
+// share a "b" join a ring one at a time.)
 void readFromNow(int c) {
-    if (bs.linked[c]) {
-        std::vector<int> &held = t[c];
-        std::vector<int> of(static_cast<std::size_t>(dekn), cellA);
-        for (int r = 0; r < dekn; ++r)
-            if (!holdsA(r, c))
-                of[static_cast<std::size_t>(r)] = bSymbol(c, r);
-        for (int r = 0; r < dekn; ++r) {
-            const int s = of[static_cast<std::size_t>(r)];
-            held[r] = s == cellA ? cellA : s == r + 1 ? 0 : s;
-        }
-        for (int r = 0; r < dekn; ++r)
-            if (const int s = of[static_cast<std::size_t>(r)]; s != cellA)
-                --held[s - 1];
-        bs.linked[c] = 0;
-    }
     for (int r = 0; r < dekn; ++r)
         if (!holdsA(r, c) && !aloneWithB(r, c) && !bs.sharedBits.test(c, r)) {
             bs.sharedBits.set(c, r);

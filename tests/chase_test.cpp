@@ -414,4 +414,41 @@ TEST(Chase, ARowJoinsItsGroupThroughARowThatWaits) {
         EXPECT_EQ(row[f], 'a');
 }
 
+// A chase of a tableau that a chase of the rows kept left, where
+// C,D,E->A,P..W had no rule (its right side is written and never read, and
+// taken off it there): rows turned "a" in C, D and E after that line in
+// the first pass, unwatched, and row 0 was complete after it. The second
+// chase has the rule, and must find the rows with "a" throughout C, D and
+// E in every block of 4,096 rows, not only in the first, where the tableau
+// as built held "a" in them. The rows differ only in what they hold of A
+// and P to W, so that the chase of the rows kept leaves most out.
+TEST(Chase, ASecondChaseWatchesWhatTheFirstDidNot) {
+    const std::string written = "APQRSTUVW";
+    std::string problem = "A,B,C,D,E,P,Q,R,S,T,U,V,W\n";
+    for (int r = 1; r < 4300; ++r) {
+        problem += 'B';
+        for (std::size_t k = 0; k < written.size(); ++k)
+            if ((r >> k & 1) != 0)
+                problem += std::string{',', written[k]};
+        problem += '\n';
+    }
+    problem += "\nC,D,E->A,P,Q,R,S,T,U,V,W\nB->C,D,E\n";
+    std::vector<std::string> letters[2];
+    for (const bool twinsLeftOut : {true, false}) {
+        FastPaths paths;
+        paths.leaveTwinsOut = twinsLeftOut;
+        const ChaseSettings settings(paths);
+        loadProblem(problem);
+        EXPECT_EQ(runChase(), 0);
+        if (twinsLeftOut) {
+            EXPECT_TRUE(chaseStats().writtenOnly);
+        }
+        EXPECT_EQ(doMainLoop(), 0);
+        letters[twinsLeftOut] = tableLetters();
+    }
+    EXPECT_EQ(letters[true], letters[false]);
+    for (const std::string &row : letters[true])
+        EXPECT_EQ(row, std::string(13, 'a'));
+}
+
 } // namespace
