@@ -324,6 +324,18 @@ TEST(Chase, RuleWhoseSharedTableChangedBuildsItsOwn) {
     }
 }
 
+// A rule of one left-side column files no rows in a table (see
+// startOfSymbol), so the rules of A above no longer share one. Beside K,
+// which some rows hold, the rules of A,K do: with the lines apart, A,K->D
+// takes A,K->C's table, its twin files rows in it and grows it, and A,K->C
+// must build its own in the next pass. Found by a search of such problems,
+// with a table's version left as it was when rows were filed in it.
+TEST(Chase, RuleOfTwoColumnsWhoseSharedTableChangedBuildsItsOwn) {
+    expectEndsAsThePlainChaseAndSatisfiesEvery(
+        "K\nQ,K\nd\nb\ne\nc\nd,K\nQ,K\nf\nc,K\ne,K\na,P\nb,P,K\ng\ng,K\nR\na,K\nR\nf,K\n\n"
+        "d->A\nb->A\nf->A\nc->A\ng->A\na->A\ne->A\nA,K->C\nA,K->D\nP->A\nQ->A\nA,K->D\nR->A\n");
+}
+
 // Where the chase of the rows kept runs out of its budget and starts again
 // over every row, or over the classes by the full key, the new start must
 // know nothing of the first: what a column was known to imply there holds
