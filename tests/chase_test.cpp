@@ -284,11 +284,18 @@ TEST(Chase, RuleSeesWhatItHasNotReadThoughAnotherOfItsLeftSideHas) {
 // group with row 3, finds only itself, and row 2 joins row 1. Z,X->T then
 // has the same rows waiting, but row 3 never joined row 1 in T: it must
 // look row 1 up in a table of its own, not take Z,X->S's, where row 1 hides
-// row 3.
+// row 3. The same again with rows of Y after them, eight words of rows: a
+// row turned "a" since a rule looked is then found in its word, and of the
+// word only the rows listed as turned for this rule wait, not those listed
+// for the rule swept before it.
 TEST(Chase, RuleTakesNoTableWhereAWaitingRowHidesItsGroup) {
-    const std::string problem = "C,E\nE\nC,E,X\n\n"
-                                "Z,X->S\nE->Z\nZ,X->T\nC->X\nZ,X->S\nE->X\n";
-    expectEndsAsThePlainChaseAndSatisfiesEvery(problem);
+    for (const int more : {0, 446}) {
+        std::string rows = "C,E\nE\nC,E,X\n";
+        for (int r = 0; r < more; ++r)
+            rows += "Y\n";
+        expectEndsAsThePlainChaseAndSatisfiesEvery(rows +
+                                                   "\nZ,X->S\nE->Z\nZ,X->T\nC->X\nZ,X->S\nE->X\n");
+    }
 }
 
 // A->C and A->D share one table of groups once A->D took what A->C found.
