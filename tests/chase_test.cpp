@@ -284,11 +284,18 @@ TEST(Chase, RuleSeesWhatItHasNotReadThoughAnotherOfItsLeftSideHas) {
 // group with row 3, finds only itself, and row 2 joins row 1. Z,X->T then
 // has the same rows waiting, but row 3 never joined row 1 in T: it must
 // look row 1 up in a table of its own, not take Z,X->S's, where row 1 hides
-// row 3.
+// row 3. The same again with rows of Y after them, eight words of rows: a
+// row turned "a" since a rule looked is then found in its word, and of the
+// word only the rows listed as turned for this rule wait, not those listed
+// for the rule swept before it.
 TEST(Chase, RuleTakesNoTableWhereAWaitingRowHidesItsGroup) {
-    const std::string problem = "C,E\nE\nC,E,X\n\n"
-                                "Z,X->S\nE->Z\nZ,X->T\nC->X\nZ,X->S\nE->X\n";
-    expectEndsAsThePlainChaseAndSatisfiesEvery(problem);
+    for (const int more : {0, 446}) {
+        std::string rows = "C,E\nE\nC,E,X\n";
+        for (int r = 0; r < more; ++r)
+            rows += "Y\n";
+        expectEndsAsThePlainChaseAndSatisfiesEvery(rows +
+                                                   "\nZ,X->S\nE->Z\nZ,X->T\nC->X\nZ,X->S\nE->X\n");
+    }
 }
 
 // A->C and A->D share one table of groups once A->D took what A->C found.
@@ -322,6 +329,18 @@ TEST(Chase, RuleWhoseSharedTableChangedBuildsItsOwn) {
         });
         std::shuffle(lines.begin(), lines.end(), random);
     }
+}
+
+// A rule of one left-side column files no rows in a table (see
+// startOfSymbol), so the rules of A above no longer share one. Beside K,
+// which some rows hold, the rules of A,K do: with the lines apart, A,K->D
+// takes A,K->C's table, its twin files rows in it and grows it, and A,K->C
+// must build its own in the next pass. Found by a search of such problems,
+// with a table's version left as it was when rows were filed in it.
+TEST(Chase, RuleOfTwoColumnsWhoseSharedTableChangedBuildsItsOwn) {
+    expectEndsAsThePlainChaseAndSatisfiesEvery(
+        "K\nQ,K\nd\nb\ne\nc\nd,K\nQ,K\nf\nc,K\ne,K\na,P\nb,P,K\ng\ng,K\nR\na,K\nR\nf,K\n\n"
+        "d->A\nb->A\nf->A\nc->A\ng->A\na->A\ne->A\nA,K->C\nA,K->D\nP->A\nQ->A\nA,K->D\nR->A\n");
 }
 
 // Where the chase of the rows kept runs out of its budget and starts again

@@ -910,6 +910,33 @@ TEST(ChaseProperties, ASecondChaseGoesOnFromTheFirst) {
     EXPECT_GT(wentOn, 5);
 }
 
+// The chase of the rows kept passes X,Y,Z->U,V,W over, as U, V and W are
+// written and not read and chased apart (sixty-four kinds of row, by K, L,
+// N and U, V, W, so that it takes that path: see leaveRowsOut), and none of
+// its rules watches X, Y or Z; the rows then turn "a" there unwatched. The
+// second chase's rules watch them. Past 4,096 rows, the rows of the second
+// block come to hold "a" throughout X,Y,Z only by those turns: unless the
+// new rules count them as turned, they are left out of the group with "a"
+// throughout and never take its "a" in U, V and W.
+TEST(ChaseProperties, ASecondChaseWatchesWhatTheFirstDidNot) {
+    std::string problem = "P,X,Y,Z,U,V,W\nP,X,Y,Z,U,V,W,K,L,N\n";
+    for (int r = 2; r < 4200; ++r) {
+        std::string row = "P";
+        for (int i = 0; i < 6; ++i)
+            if (r >> i & 1)
+                row += std::string{',', "KLNUVW"[i]};
+        problem += row + '\n';
+    }
+    problem += "\nX,Y,Z->U,V,W\nP->X,Y,Z\nK,L,N->\n";
+    std::vector<std::string> letters[2];
+    expectStepsAfterAChaseAlike(problem, [&](bool twinsLeftOut) {
+        EXPECT_EQ(chaseStats().writtenOnly, twinsLeftOut);
+        doMainLoop();
+        letters[twinsLeftOut] = tableLetters();
+    });
+    EXPECT_TRUE(letters[true] == letters[false]);
+}
+
 // So does each step taken after a chase: every dependency applied to every
 // pair of rows changes what it changes with every row chased, and the two
 // tableaux end alike.
