@@ -380,16 +380,8 @@ TEST(ChaseRestarts, StartAfreshAfterAChaseOfTheRowsKeptIsGivenUp) {
     problems.push_back("AB\nB\nB\nCB\nBD\nD\n\nBBEEEBFG->H\nEEFGF->H\nB->FEH\nEEFG->H\n"
                        "EEEBEEEBEG->H\nEEFG->H\nIFG->J\nEEEBEG->H\nEKEFG->H\nEEFG->L\n"
                        "F->GMKEI\nD->ECIF\nB->ICG\n");
-    for (const std::string &problem : problems) {
-        loadProblem(problem);
-        const ReferenceOutcome expected = referenceChase(dek, fuggbal.copies(), fuggjobb.copies(),
-                                                         static_cast<int>(tfrom.size()));
-        chaseEachWay(problem, [&](const char *way, int result) {
-            EXPECT_EQ(result, expected.row) << way << '\n' << problem;
-            EXPECT_EQ(tableLetters(), expected.letters) << way << '\n' << problem;
-            EXPECT_EQ(aCountMismatch(tableLetters(), rowa), "") << way << '\n' << problem;
-        });
-    }
+    for (const std::string &problem : problems)
+        expectEndsAsTheChaseByGroups(problem, everyWay());
     // The first of them is lossless by its first row.
     loadProblem(restartProblem(1, 96));
     EXPECT_EQ(runChase(), 0);

@@ -53,6 +53,21 @@ void expectEachEndsAsTheChaseByGroups(const std::vector<Side> &sides) {
     }
 }
 
+// Each problem, every row chased, falls on its side: counted(stats) says
+// whether the path acted; then each ends every way as the chase by groups
+// does.
+template <class Counted>
+void expectSidesOfEveryRowChased(const std::vector<Side> &sides, Counted counted) {
+    for (const Side &side : sides) {
+        SCOPED_TRACE(side.what);
+        ASSERT_TRUE(side.problem.namesEvery());
+        ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
+        const ChaseStats stats = statsOf(side.problem);
+        EXPECT_EQ(counted(stats), side.taken) << told(stats);
+    }
+    expectEachEndsAsTheChaseByGroups(sides);
+}
+
 // Twins are chased apart, in a tableau of more than twinsSmallTableau
 // rows, where the rows kept are at most a twinsKeptShare-th of all: in the
 // smallest such tableau with a multiple of the share, and one row short of
@@ -189,14 +204,8 @@ TEST(Thresholds, LogShare) {
         for (const std::size_t logged : {most, most + 1})
             sides.push_back({std::to_string(logged) + (turnA ? " turned a" : " sharing b"),
                              thresholdShapes::sharedB(rows, logged, turnA, false), logged > most});
-    for (const Side &side : sides) {
-        SCOPED_TRACE(side.what);
-        ASSERT_TRUE(side.problem.namesEvery());
-        ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
-        const ChaseStats stats = statsOf(side.problem);
-        EXPECT_EQ(stats.logsDropped > 0, side.taken) << told(stats);
-    }
-    expectEachEndsAsTheChaseByGroups(sides);
+    expectSidesOfEveryRowChased(sides,
+                                [](const ChaseStats &stats) { return stats.logsDropped > 0; });
 }
 
 // The list of the rows sharing a "b" in a column is given up for the bits
@@ -213,14 +222,8 @@ TEST(Thresholds, SharingLists) {
                          thresholdShapes::sharedB(rows, shared, false, false), shared == tidied});
     sides.push_back({std::to_string(tidied) + " sharing of " + std::to_string(rows + 1),
                      thresholdShapes::sharedB(rows + 1, tidied, false, false), false});
-    for (const Side &side : sides) {
-        SCOPED_TRACE(side.what);
-        ASSERT_TRUE(side.problem.namesEvery());
-        ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
-        const ChaseStats stats = statsOf(side.problem);
-        EXPECT_EQ(stats.sharingDropped > 0, side.taken) << told(stats);
-    }
-    expectEachEndsAsTheChaseByGroups(sides);
+    expectSidesOfEveryRowChased(sides,
+                                [](const ChaseStats &stats) { return stats.sharingDropped > 0; });
 }
 
 // A sweep of all rows finds its groups in buckets by symbol where at
@@ -235,14 +238,8 @@ TEST(Thresholds, BucketsShare) {
                              thresholdShapes::waitingRows(rows, waiting),
                              waiting * thresholds::bucketsShare >= rows});
     }
-    for (const Side &side : sides) {
-        SCOPED_TRACE(side.what);
-        ASSERT_TRUE(side.problem.namesEvery());
-        ASSERT_EQ(side.problem.keptRows(), side.problem.rows.size()); // all chased
-        const ChaseStats stats = statsOf(side.problem);
-        EXPECT_EQ(stats.bucketSweeps > 0, side.taken) << told(stats);
-    }
-    expectEachEndsAsTheChaseByGroups(sides);
+    expectSidesOfEveryRowChased(sides,
+                                [](const ChaseStats &stats) { return stats.bucketSweeps > 0; });
 }
 
 // The chase of columns written and not read, and its budgets. Their lines
