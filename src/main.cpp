@@ -449,12 +449,12 @@ struct Rules {
     // A few records, by left side: rules of one left side that alternate
     // with others each keep theirs, and the records cost no more than a few
     // ints per row.
-    std::array<FoundRecord, thresholds::foundRecords>
-        found; // found[leftOf[u] % 4]: see FoundRecord
+    // found[leftOf[u] % foundRecords]: see FoundRecord
+    std::array<FoundRecord, thresholds::foundRecords> found;
     // The rules of a left side lie among those of many others: a record for
     // each of a few hundred, at no more than a few kilobytes.
-    std::array<QuietRecord, thresholds::quietRecords>
-        quiet; // quiet[leftOf[u] % 256]: see QuietRecord
+    // quiet[leftOf[u] % quietRecords]: see QuietRecord
+    std::array<QuietRecord, thresholds::quietRecords> quiet;
     // Up to two rules that cover rule u: each has one left-side column, one
     // of u's, and every column of u's right side on its own. Rows that agree
     // on u's left side agree on that column: once such a rule has had its
@@ -628,9 +628,8 @@ struct WrittenOnly {
     std::vector<int> live, groupOf, sizes, firstOf; // scratch of takeWrittenLine
     std::unordered_map<std::uint64_t, int> refined; //   likewise
     static constexpr std::uint64_t unseen = ~std::uint64_t{0};
-    static constexpr std::uint64_t lookUpCost =
-        thresholds::lookUpCost; // a look-up in a hash table, in looks
-                                //   at a cell
+    // A look-up in a hash table, in looks at a cell.
+    static constexpr std::uint64_t lookUpCost = thresholds::lookUpCost;
 };
 
 // The end of a chase of the rows kept (see Twins), as the rows left out
